@@ -290,5 +290,27 @@ TEST_F(StdControls, TimerCallsItsHandlerWhileEnabled)
     EXPECT_FALSE(timer.Running());
 }
 
+TEST_F(StdControls, ControlsPublishTheirPropertiesByName)
+{
+    TEdit edit(nullptr);
+    TMemo memo(nullptr);
+    TTimer timer(nullptr);
+    struct Case {
+        const TObject* object;
+        const char* property;
+        bool published;
+    };
+    const Case cases[] = {
+        {&edit, "Text", true},       {&edit, "TabOrder", true},   {&edit, "PopupMenu", true},
+        {&edit, "Name", true},       {&edit, "Caption", false},   {&memo, "Lines", true},
+        {&memo, "ScrollBars", true}, {&memo, "Text", false},      {form->panel, "BevelOuter", true},
+        {form->label, "FocusControl", true}, {form->label, "TabStop", false}, {form->ok, "ModalResult", true},
+        {form, "Menu", true},        {form, "OnCreate", true},    {&timer, "Interval", true},
+        {&timer, "Align", false},    {&edit, "OptionsEh", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.object->PublishesProperty(c.property), c.published) << c.object->ClassName() << "." << c.property;
+}
+
 }  // namespace
 }  // namespace fw::testing

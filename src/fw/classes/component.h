@@ -20,7 +20,7 @@ using enum TOperation;
 // of the components it owns. Components with an owner are made with `new` and are freed by the
 // owner, or earlier by `delete`, which takes them out of their owner's list.
 class TComponent : public TPersistent {
-    FW_CLASS(TComponent, TPersistent)
+    FW_CLASS(TComponent, TPersistent, "Name", "Tag")
 public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "fw/controls/win_control.h"
+#include "fw/menus/popup_menu.h"
 #include "plat/input.h"
 #include "plat/paint.h"
 #include "plat/window_pos.h"
@@ -327,7 +328,11 @@ void TControl::MouseMove(TShiftState shift, int x, int y)
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
 }
 
-void TControl::Notification(TComponent* component, TOperation operation) { TComponent::Notification(component, operation); }
+void TControl::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
+}
 
 void TControl::WndProc(TMessage& m)
 {
@@ -403,6 +408,15 @@ void TControl::Dispatch(TMessage& m)
     case CM_PARENTCOLORCHANGED:
     case CM_PARENTFONTCHANGED: TakeParentLook(); break;
     case CM_HITTEST: m.Result = 1; break;
+    case WM_CONTEXTMENU:
+        if (DoContextPopup(m)) {
+            m.Result = 1;
+            break;
+        }
+        // A windowed control's platform procedure passes it to the parent window.
+        if (!Is<TWinControl>() && parent_) m.Result = parent_->Perform(m.Msg, m.WParam, m.LParam);
+        else DefaultHandler(m);
+        break;
     case WM_CANCELMODE:
         if (MouseCapture()) {
             SetMouseCapture(false);
@@ -429,6 +443,12 @@ void TControl::DefaultHandler(TMessage& m)
         text_ = m.LParam ? reinterpret_cast<const char*>(m.LParam) : "";
         m.Result = 1;
         break;
+    case WM_RBUTTONUP: {
+        // What the platform does for windows: a right click asks for the context menu.
+        POINT p = ClientToScreen(m.Pos());
+        Perform(WM_CONTEXTMENU, 0, MAKELPARAM(p.x, p.y));
+        break;
+    }
     default: break;
     }
 }

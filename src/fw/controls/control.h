@@ -14,6 +14,7 @@
 
 namespace fw {
 
+class TPopupMenu;
 class TWinControl;
 
 // Anything shown in a form: a rectangle in its parent's client area with visibility, enabled
@@ -21,7 +22,9 @@ class TWinControl;
 // others may save, replace and call on; the default one runs WndProc, then the class's handlers
 // (Dispatch, overridden down the class chain), then DefaultHandler.
 class TControl : public TComponent {
-    FW_CLASS(TControl, TComponent)
+    FW_CLASS(TControl, TComponent, "Align", "Anchors", "Color", "Cursor", "Enabled", "Font", "Height", "Left",
+             "ParentColor", "ParentFont", "PopupMenu", "Top", "Visible", "Width", "OnClick", "OnDblClick",
+             "OnMouseDown", "OnMouseEnter", "OnMouseLeave", "OnMouseMove", "OnMouseUp", "OnResize")
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
@@ -96,6 +99,12 @@ public:
     TControlState ControlState() const { return controlState_; }
     void SetControlState(TControlState s) { controlState_ = s; }
 
+    // The menu a right click or the context-menu key (or Shift+F10) opens over the control; a
+    // control without one leaves that to its parent's. Its shortcuts work while the control
+    // (or one inside it) has the focus.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+
     bool MouseCapture() const;
     void SetMouseCapture(bool on);
 
@@ -135,6 +144,9 @@ protected:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void Resize();
+    // WM_CONTEXTMENU: shows the pop-up menu at the point (or, for a key, at the client area's
+    // top-left corner); false when there is none to show.
+    virtual bool DoContextPopup(TMessage& message);
     // May change or refuse a new size (false keeps the old one).
     virtual bool CanResize(int& width, int& height);
 
@@ -157,6 +169,7 @@ private:
     void SetBoundsByLayout(int left, int top, int width, int height);
 
     TWinControl* parent_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

@@ -103,6 +103,7 @@ void TWinControl::ControlRemoving(TControl*) {}
 // Enter, Escape, arrows): true when the form took it.
 bool TWinControl::HandleDialogKeys(TMessage& m)
 {
+    if (IsMenuKey(m)) return true;
     if (Perform(CM_CHILDKEY, m.WParam, LPARAM(this)) != 0) return true;
     LRESULT mask = 0;
     switch (m.CharCode()) {

@@ -16,7 +16,8 @@ namespace fw {
 // window; a window destroyed from outside tells the control, which then simply has none until it
 // is asked for one again.
 class TWinControl : public TControl {
-    FW_CLASS(TWinControl, TControl)
+    FW_CLASS(TWinControl, TControl, "TabOrder", "TabStop", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+             "OnKeyUp")
 public:
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
@@ -66,6 +67,9 @@ public:
     virtual void FocusChanged(TWinControl* focused);
     // The top parent hears that `control` (and all inside it) is leaving the tree.
     virtual void ControlRemoving(TControl* control);
+    // A top parent's menus take a key before the dialog keys do (a form: its main menu's
+    // shortcuts and access keys); true when one took it.
+    virtual bool IsShortCut(TMessage&) { return false; }
     // Whether this top parent sees its controls' keys before they do (a form's KeyPreview).
     virtual bool PreviewsKeys() const { return false; }
     // The window exists and it and all its parents are shown.
@@ -137,6 +141,9 @@ private:
     void SetHoverChild(TControl* child);
     void HandleKeyMessage(TMessage& m);
     bool HandleDialogKeys(TMessage& m);
+    // The menus' shortcuts (the top parent's, then the pop-up menus from here up) and the
+    // context-menu keys: true when one took the key.
+    bool IsMenuKey(TMessage& m);
     bool ReflectToChild(plat::HWND child, TMessage& m);
 
     plat::HWND handle_;

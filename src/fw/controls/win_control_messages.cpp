@@ -183,7 +183,10 @@ void TWinControl::Dispatch(TMessage& m)
     case CN_CHAR:
     case CN_SYSCHAR: {
         m.Result = 0;
-        if (Perform(WM_GETDLGCODE) & 0x0080) return;  // DLGC_WANTCHARS: its own characters
+        // A control that wants characters keeps the plain ones; Alt with a key (not Alt+Space,
+        // the system menu's) is always an accelerator or a menu's access key.
+        if (m.Msg == CN_CHAR && (Perform(WM_GETDLGCODE) & 0x0080)) return;  // DLGC_WANTCHARS
+        if (m.Msg == CN_SYSCHAR && m.WParam == ' ') return;
         TWinControl* root = this;
         while (root->parent_) root = root->parent_;
         if (root->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0) m.Result = 1;

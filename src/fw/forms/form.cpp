@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "fw/forms/application.h"
+#include "fw/menus/main_menu.h"
 #include "plat/input.h"
 #include "plat/message_queue.h"
 #include "plat/modal_loop.h"
@@ -133,10 +134,18 @@ void TCustomForm::SetIcon(HICON icon)
     Perform(CM_ICONCHANGED);
 }
 
-void TCustomForm::SetMenu(HMENU menu)
+void TCustomForm::SetMenu(TMainMenu* menu)
 {
     if (menu == menu_) return;
-    menu_ = menu;  // drawn by whoever draws the form's frame: the window system has no menu bar
+    if (menu_) {
+        menu_->RemoveFreeNotification(this);
+        menu_->SetWindowHandle({});
+    }
+    menu_ = menu;
+    if (menu_) {
+        menu_->FreeNotification(this);
+        menu_->SetWindowHandle(WindowHandle());
+    }
     Perform(CM_MENUCHANGED);
 }
 
@@ -447,6 +456,7 @@ void TCustomForm::PaintWindow(HDC dc)
 
 void TCustomForm::Dispatch(TMessage& m)
 {
+    if (menu_ && MenuBarMessage(m)) return;
     switch (m.Msg) {
     case CM_VISIBLECHANGED: ShowingChanged(); return;
     case CM_DIALOGKEY:
@@ -456,6 +466,14 @@ void TCustomForm::Dispatch(TMessage& m)
         }
         break;
     case CM_RELEASE: delete this; return;
+    case CM_MENUCHANGED:
+        // The window system has no menu bar: the frame is laid out again with the bar's room.
+        if (HandleAllocated())
+            SetWindowPos(WindowHandle(), {}, 0, 0, 0, 0,
+                         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        else
+            Realign();
+        break;
     case WM_CLOSE: Close(); return;
     case WM_ACTIVATE:
         TWinControl::Dispatch(m);
@@ -467,6 +485,7 @@ void TCustomForm::Dispatch(TMessage& m)
     case WM_NCDESTROY:
         active_ = false;
         placed_ = false;
+        if (menu_) menu_->SetWindowHandle({});
         break;
     case WM_PAINT: PaintHandler(m); return;
     default: break;

@@ -6,6 +6,8 @@
 
 namespace fw {
 
+class TMainMenu;
+
 // A top-level window of the program with its frame, caption, active control and modal run.
 // A form built in resource order opens a TFormResource in its constructor (see form_resource.h).
 class TCustomForm : public TWinControl {
@@ -26,8 +28,10 @@ public:
     void SetBorderWidth(int width);
     plat::HICON Icon() const { return icon_; }
     void SetIcon(plat::HICON icon);  // the caller keeps the icon alive while the form has it
-    plat::HMENU Menu() const { return menu_; }
-    void SetMenu(plat::HMENU menu);  // the main menu's bar; the menu's owner keeps it
+    // The menu bar, shown between the caption and the client area (the menu's owner keeps it;
+    // the form is told when it goes).
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
     bool AlphaBlend() const { return alphaBlend_; }
     void SetAlphaBlend(bool on);
     int AlphaBlendValue() const { return alphaBlendValue_; }
@@ -60,6 +64,11 @@ public:
     void FocusChanged(TWinControl* focused) override;
     void ControlRemoving(TControl* control) override;
     bool PreviewsKeys() const override { return keyPreview_; }
+    // The main menu's shortcuts, and F10 opening its first menu.
+    bool IsShortCut(TMessage& message) override;
+    plat::RECT ClientRect() const override;
+    plat::POINT ClientOrigin() const override;
+    void Notification(TComponent* component, TOperation operation) override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -89,6 +98,10 @@ private:
     void Activated(bool active);
     void PlaceForShowing();
     bool HandleDialogKey(TMessage& m);
+    // The menu bar's part of the frame: its room, painting, hit-testing and clicks, the menu's
+    // commands and owner-drawn items. True when the message was the bar's.
+    bool MenuBarMessage(TMessage& m);
+    int MenuBarHeight() const;
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
@@ -96,7 +109,7 @@ private:
     TPosition position_ = poDesigned;
     int borderWidth_ = 0;
     plat::HICON icon_;
-    plat::HMENU menu_;
+    TMainMenu* menu_ = nullptr;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
     bool keyPreview_ = false;
@@ -112,7 +125,10 @@ private:
 
 // The form class programs derive from.
 class TForm : public TCustomForm {
-    FW_CLASS(TForm, TCustomForm)
+    FW_CLASS(TForm, TCustomForm, "ActiveControl", "AlphaBlend", "AlphaBlendValue", "BorderIcons", "BorderStyle",
+             "BorderWidth", "Caption", "ClientHeight", "ClientWidth", "Icon", "KeyPreview", "Menu", "Position",
+             "WindowState", "OnActivate", "OnClose", "OnCloseQuery", "OnCreate", "OnDeactivate", "OnDestroy", "OnHide",
+             "OnPaint", "OnShow")
 public:
     using TCustomForm::TCustomForm;
 };

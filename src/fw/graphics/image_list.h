@@ -12,7 +12,7 @@ namespace fw {
 
 // Pictures of one size, each with an optional mask, drawn by index (menu glyphs, grid glyphs).
 class TImageList : public TComponent {
-    FW_CLASS(TImageList, TComponent)
+    FW_CLASS(TImageList, TComponent, "BkColor", "Height", "Masked", "Width", "OnChange")
 public:
     explicit TImageList(TComponent* owner, int width = 16, int height = 16);
 

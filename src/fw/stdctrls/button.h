@@ -9,7 +9,7 @@ namespace fw {
 // button has the focus, the cancel button answers Escape; a click gives the form the button's
 // modal result (which ends a modal run) before OnClick.
 class TButton : public TWinControl {
-    FW_CLASS(TButton, TWinControl)
+    FW_CLASS(TButton, TWinControl, "Cancel", "Caption", "Default", "ModalResult", "WordWrap")
 public:
     explicit TButton(TComponent* owner);
 

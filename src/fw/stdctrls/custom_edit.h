@@ -73,7 +73,8 @@ private:
 };
 
 class TEdit : public TCustomEdit {
-    FW_CLASS(TEdit, TCustomEdit)
+    FW_CLASS(TEdit, TCustomEdit, "AutoSelect", "BevelInner", "BevelKind", "BevelOuter", "BorderStyle", "Ctl3D",
+             "MaxLength", "PasswordChar", "ReadOnly", "Text", "OnChange")
 public:
     using TCustomEdit::TCustomEdit;
 };

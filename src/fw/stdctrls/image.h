@@ -7,7 +7,7 @@ namespace fw {
 
 // A picture on its parent's surface; for now an icon, which the image owns and destroys.
 class TImage : public TGraphicControl {
-    FW_CLASS(TImage, TGraphicControl)
+    FW_CLASS(TImage, TGraphicControl, "Center", "Icon")
 public:
     explicit TImage(TComponent* owner);
     ~TImage() override;

@@ -61,7 +61,8 @@ private:
 };
 
 class TLabel : public TCustomLabel {
-    FW_CLASS(TLabel, TCustomLabel)
+    FW_CLASS(TLabel, TCustomLabel, "Alignment", "AutoSize", "Caption", "FocusControl", "Layout", "ShowAccelChar",
+             "Transparent", "WordWrap")
 public:
     using TCustomLabel::TCustomLabel;
 };

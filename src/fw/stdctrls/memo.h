@@ -43,7 +43,8 @@ private:
 };
 
 class TMemo : public TCustomMemo {
-    FW_CLASS(TMemo, TCustomMemo)
+    FW_CLASS(TMemo, TCustomMemo, "Alignment", "BevelInner", "BevelKind", "BevelOuter", "BorderStyle", "Ctl3D",
+             "Lines", "MaxLength", "ReadOnly", "ScrollBars", "WantReturns", "WantTabs", "WordWrap", "OnChange")
 public:
     using TCustomMemo::TCustomMemo;
 };

@@ -49,7 +49,8 @@ private:
 };
 
 class TPanel : public TCustomPanel {
-    FW_CLASS(TPanel, TCustomPanel)
+    FW_CLASS(TPanel, TCustomPanel, "Alignment", "BevelInner", "BevelOuter", "BevelWidth", "BorderStyle",
+             "BorderWidth", "Caption")
 public:
     using TCustomPanel::TCustomPanel;
 };

@@ -56,7 +56,7 @@ private:
 
 // A status bar over the platform's: a row of panels, or one simple text over the whole bar.
 class TStatusBar : public TWinControl {
-    FW_CLASS(TStatusBar, TWinControl)
+    FW_CLASS(TStatusBar, TWinControl, "Panels", "SimplePanel", "SimpleText", "SizeGrip")
 public:
     explicit TStatusBar(TComponent* owner);
     ~TStatusBar() override;

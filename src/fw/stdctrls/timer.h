@@ -10,7 +10,7 @@ namespace fw {
 // Calls OnTimer every Interval milliseconds while Enabled, through a window timer on a hidden
 // window of its own (made when the timer first runs, destroyed with the timer).
 class TTimer : public TComponent {
-    FW_CLASS(TTimer, TComponent)
+    FW_CLASS(TTimer, TComponent, "Enabled", "Interval", "OnTimer")
 public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;

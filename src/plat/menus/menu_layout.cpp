@@ -123,7 +123,8 @@ MenuLayout LayoutMenu(HMENU menu, HWND owner)
     std::vector<int> heights;
     for (std::size_t i = 0; i < m->items.size(); ++i) {
         MenuItem& it = m->items[i];
-        if (it.type & MFT_SEPARATOR) {
+        // An owner-drawn separator is measured and drawn by its owner, but never chosen.
+        if ((it.type & MFT_SEPARATOR) && !(it.type & MFT_OWNERDRAW)) {
             heights.push_back(kSeparatorHeight);
         } else if (it.type & MFT_OWNERDRAW) {
             MEASUREITEMSTRUCT mis{ODT_MENU, 0, it.id, 0, UINT(itemHeight), it.data};
@@ -173,7 +174,7 @@ void DrawMenu(HDC dc, HMENU menu, HWND owner, const MenuLayout& layout, int sele
         const RECT& r = layout.items[i];
         bool sel = int(i) == selected;
         bool grey = it.state & MFS_GRAYED;
-        if (it.type & MFT_SEPARATOR) {
+        if ((it.type & MFT_SEPARATOR) && !(it.type & MFT_OWNERDRAW)) {
             int y = r.top + r.height() / 2 - 1;
             Line(dc, r.left + 1, y, r.right - 1, y, GetSysColor(COLOR_BTNSHADOW));
             Line(dc, r.left + 1, y + 1, r.right - 1, y + 1, GetSysColor(COLOR_BTNHIGHLIGHT));
