@@ -65,7 +65,10 @@ TDemoForm::TDemoForm(TComponent* owner) : TForm(owner)
     Font()->SetName("MS Sans Serif");
     Font()->SetHeight(-11);
 
+    // The outer panels only hold others: they draw no bevel, so that what they hold meets edge
+    // to edge; the top panel and the list area keep theirs.
     client = Area(this, this, alClient, 100);
+    client->SetBevelOuter(bvNone);
     status = Make<TStatusBar>(client, this, 0, 0, 100, 19);
     status->SetAlign(alBottom);
     status->SetSimplePanel(true);
@@ -89,11 +92,13 @@ TDemoForm::TDemoForm(TComponent* owner) : TForm(owner)
     });
 
     left = Area(client, this, alLeft, 264);
+    left->SetBevelOuter(bvNone);
     list = Area(left, this, alClient, 100);
     list->SetBevelOuter(bvLowered);
     list->SetColor(clWindow);
     list->SetCaption("(список записей)");
     right = Area(client, this, alClient, 100);
+    right->SetBevelOuter(bvNone);
     memo = Make<TMemo>(right, this, 0, 0, 100, 100);
     memo->SetAlign(alClient);
     memo->SetReadOnly(true);

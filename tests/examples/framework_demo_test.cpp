@@ -11,6 +11,7 @@
 #include "fw/stdctrls/panel.h"
 #include "fw/stdctrls/status_bar.h"
 #include "plat/backend/headless/headless_desktop.h"
+#include "plat/input.h"
 #include "plat/virtual_keys.h"
 #include "plat/window.h"
 #include "plat/window_pos.h"
@@ -64,6 +65,8 @@ TEST(FrameworkDemo, KeepsTheMainWindowLayoutAtTwoSizesAndOpensItsDialog)
             ExpectMainWindowLayout(*form, 0);
             desk.saveWindowShot(form->WindowHandle(), SENTAVIA_TEST_OUT "/fw_demo_784x533.png");
             form->SetBounds(200, 150, 984, 633);
+        })
+        .call([&] {  // painted by now
             ExpectMainWindowLayout(*form, 200);
             EXPECT_EQ(form->left->Height(), form->client->ClientHeight() - 60);
             desk.saveWindowShot(form->WindowHandle(), SENTAVIA_TEST_OUT "/fw_demo_984x633.png");
