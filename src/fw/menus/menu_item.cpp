@@ -180,8 +180,9 @@ void TMenuItem::Insert(int index, TMenuItem* item)
     for (const TMenuItem* p = this; p; p = p->parent_)
         if (p == item) throw base::Error("A menu item cannot be inserted into itself");
     if (item->menu_) throw base::Error("A menu's own items cannot be inserted elsewhere");
+    int limit = Count() - (item->parent_ == this ? 1 : 0);
+    if (index < 0 || index > limit) throw base::Error("Menu index out of bounds");
     if (item->parent_) item->parent_->Remove(item);
-    if (index < 0 || index > Count()) throw base::Error("Menu index out of bounds");
     items_.insert(items_.begin() + index, item);
     item->parent_ = this;
     if (item->radioItem_ && item->checked_) item->UncheckGroupSiblings();
