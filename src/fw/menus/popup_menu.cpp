@@ -1,6 +1,7 @@
 #include "fw/menus/popup_menu.h"
 
 #include "base/error.h"
+#include "fw/system/hidden_window.h"
 #include "plat/menus/menu_track.h"
 #include "plat/messages.h"
 #include "plat/window.h"
@@ -31,13 +32,7 @@ TPopupMenu::~TPopupMenu()
 HWND TPopupMenu::WindowHandle()
 {
     if (!window_ || !IsWindow(window_)) {
-        WNDCLASSEX wc;
-        if (!GetClassInfoEx(kPopupWindowClass, &wc)) {
-            wc.lpfnWndProc = DefWindowProc;
-            wc.lpszClassName = kPopupWindowClass;
-            RegisterClassEx(wc);
-        }
-        window_ = CreateWindowEx(WS_EX_TOOLWINDOW, kPopupWindowClass, "", WS_POPUP, 0, 0, 0, 0, {});
+        window_ = CreateHiddenWindow(kPopupWindowClass);
         if (!window_) throw base::Error("The pop-up menu's window cannot be made");
         SetWindowProc(window_, BindWndProc<&TPopupMenu::WndProc>(this));
     }

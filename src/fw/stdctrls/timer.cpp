@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "fw/controls/application_core.h"
+#include "fw/system/hidden_window.h"
 #include "plat/timer.h"
 #include "plat/window.h"
 #include "plat/window_styles.h"
@@ -57,13 +58,7 @@ void TTimer::UpdateTimer()
     }
     if (!enabled_ || interval_ == 0 || !onTimer_ || ComponentState().Contains(csDesigning)) return;
     if (!window_ || !IsWindow(window_)) {
-        WNDCLASSEX wc;
-        if (!GetClassInfoEx(kTimerWindowClass, &wc)) {
-            wc.lpfnWndProc = DefWindowProc;
-            wc.lpszClassName = kTimerWindowClass;
-            RegisterClassEx(wc);
-        }
-        window_ = CreateWindowEx(0, kTimerWindowClass, "", WS_POPUP, 0, 0, 0, 0, {});
+        window_ = CreateHiddenWindow(kTimerWindowClass);
         if (!window_) throw base::Error("The timer's window cannot be made");
         SetWindowProc(window_, BindWndProc<&TTimer::WndProc>(this));
     }
