@@ -229,9 +229,12 @@ TEST_F(Menus, BarTakesItsRoomAndOpensMenusByMouse)
             EXPECT_FALSE(MenuWindow());
             EXPECT_EQ(form->menu->Selected(), -1);
             POINT view = BarItemCentre(1);
-            Next([&](InputScript& s) { s.click(view.x, view.y); });
+            Next([&](InputScript& s) { s.click(file.x, file.y).move(view.x, view.y); });
         })
         .call([&] {
+            // With a menu open, the mouse on another item of the bar opens that one's.
+            EXPECT_EQ(MenuOfWindow(MenuWindow()), form->view->Handle());
+            EXPECT_EQ(form->menu->Selected(), 1);
             POINT large = OpenItemCentre(form->view->Handle(), 1);
             Next([&](InputScript& s) { s.click(large.x, large.y); });
         })
@@ -256,12 +259,20 @@ TEST_F(Menus, KeysOpenMenusAndShortcutsClickThroughTheForm)
         .chord(VK_CONTROL, 'O')
         .chord(VK_CONTROL, 'S')  // disabled: nothing
         .chord(VK_CONTROL, 'X')  // the focused control's pop-up menu has it
-        .key(VK_F10)
-        .key(VK_DOWN)
+        .key(VK_F10)     // opens the first menu with its first item selected
         .key(VK_RETURN)
+        .chord(VK_MENU, 'F')
+        .key(VK_RIGHT)   // Left and Right move along the bar ...
+        .call([&] { EXPECT_EQ(MenuOfWindow(MenuWindow()), form->view->Handle()); })
+        .key(VK_RIGHT)   // ... passing over Help, which opens nothing
+        .call([&] { EXPECT_EQ(MenuOfWindow(MenuWindow()), form->file->Handle()); })
+        .key(VK_LEFT)
+        .key(VK_DOWN)
+        .key(VK_RETURN)  // "Large"
         .chord(VK_MENU, 'H');
     RunScript();
     EXPECT_EQ(form->clicked, (std::vector<std::string>{"Open", "Open", "Cut", "Open", "Help"}));
+    EXPECT_TRUE(form->large->Checked());
     EXPECT_EQ(form->edit->Text(), "");  // the keys went to the menus, not into the edit
 }
 

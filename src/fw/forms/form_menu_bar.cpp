@@ -52,7 +52,7 @@ bool TCustomForm::IsShortCut(TMessage& m)
     TShiftState shift = m.KeyShift() * TShiftState{ssShift, ssCtrl, ssAlt};
     if (menu_->IsShortCut(ShortCut(m.CharCode(), shift))) return true;
     if (m.CharCode() == VK_F10 && shift.Empty() && HandleAllocated() && !menu_->BarRect().empty()) {
-        menu_->TrackBarItem(0);
+        menu_->TrackBarItem(0, true);
         return true;
     }
     return false;

@@ -135,28 +135,50 @@ void TMainMenu::RedrawBar()
     if (window_ && IsWindow(window_)) SendMessage(window_, WM_NCPAINT, 1, 0);
 }
 
-void TMainMenu::TrackBarItem(int index)
+void TMainMenu::TrackBarItem(int index, bool byKey)
 {
     TRect bar = BarRect();
     std::vector<BarItem> layout = BarLayout(bar.width());
     if (bar.empty() || index < 0 || std::size_t(index) >= layout.size()) return;
-    TMenuItem* item = layout[std::size_t(index)].item;
-    if (!item->Enabled()) return;
-    if (!HasVisibleItems(item)) {
-        item->Click();
+    if (!layout[std::size_t(index)].item->Enabled()) return;
+    if (!HasVisibleItems(layout[std::size_t(index)].item)) {
+        layout[std::size_t(index)].item->Click();
         return;
     }
     RECT window = WindowRect(window_);
-    TPMPARAMS params{layout[std::size_t(index)].rect.offset(window.left + bar.left, window.top + bar.top)};
+    MenuBarItems items;
+    for (const BarItem& b : layout) items.items.push_back(b.rect.offset(window.left + bar.left, window.top + bar.top));
     HWND owner = window_;
-    HMENU sub = item->Handle();
     // The menu may go while its sub-menu is open (a handler may free it): the flag tells.
     auto alive = alive_;
-    selected_ = index;
-    RedrawBar();
-    TrackPopupMenuEx(sub, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, params.rcExclude.left,
-                     params.rcExclude.bottom, owner, &params);
-    if (!*alive) return;
+    int n = int(layout.size());
+    for (int hops = 0; index >= 0 && hops < 64; ++hops) {
+        TMenuItem* item = layout[std::size_t(index)].item;
+        TPMPARAMS params{items.items[std::size_t(index)]};
+        items.current = index;
+        items.selectFirst = byKey;
+        selected_ = index;
+        RedrawBar();
+        TrackBarMenu(item->Handle(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, params.rcExclude.left,
+                     params.rcExclude.bottom, owner, &params, &items);
+        if (!*alive) return;
+        index = items.next;
+        byKey = items.byKey;
+        if (index < 0) break;
+        // Keys pass over the items that open nothing; the mouse stops at them.
+        int step = index == (items.current + 1) % n ? 1 : -1;
+        for (int k = 0; k < n; ++k) {
+            TMenuItem* next = layout[std::size_t(index)].item;
+            if (next->Enabled() && HasVisibleItems(next)) break;
+            if (!byKey) {
+                index = -1;
+                break;
+            }
+            index = (index + step + n) % n;
+        }
+        // A handler may have changed the bar while the menu was open.
+        if (index >= 0 && (std::size_t(index) >= layout.size() || BarLayout(bar.width()).size() != layout.size())) index = -1;
+    }
     selected_ = -1;
     RedrawBar();
 }
@@ -168,7 +190,7 @@ bool TMainMenu::OpenByAccessKey(char32_t key)
     std::vector<BarItem> layout = BarLayout(BarRect().width());
     for (std::size_t i = 0; i < layout.size(); ++i)
         if (layout[i].item->Enabled() && layout[i].item->AccessKey() == key) {
-            TrackBarItem(int(i));
+            TrackBarItem(int(i), true);
             return true;
         }
     return false;

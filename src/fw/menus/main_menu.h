@@ -40,8 +40,10 @@ public:
     void PaintBar(plat::HDC windowDC);
     // The top-level item at a screen point, -1 for none (an index into BarLayout).
     int BarItemAt(plat::POINT screen);
-    // Opens the sub-menu of the visible top-level item at `index` (clicking it when it has none).
-    void TrackBarItem(int index);
+    // Opens the sub-menu of the visible top-level item at `index` (clicking it when it has none);
+    // Left, Right and the mouse then move along the bar. A key opens a menu with its first item
+    // selected.
+    void TrackBarItem(int index, bool byKey = false);
     // Alt with an access key: the top-level item that has it opens. False when none has it.
     bool OpenByAccessKey(char32_t key);
     // The bar item that is shown pressed (its sub-menu is open), -1 for none.

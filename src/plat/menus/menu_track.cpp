@@ -42,6 +42,7 @@ struct Tracker : ModalLoop {
     HWND owner;
     UINT flags = 0;
     bool system = false;
+    MenuBarItems* bar = nullptr;  // the bar the menu drops from, if any
     UINT chosen = 0;
     std::vector<std::unique_ptr<MenuLevel>> levels;
 
@@ -215,6 +216,25 @@ void OnAccessKey(Tracker& t, char32_t key)
     Activate(t, t.levels.size() - 1, true);
 }
 
+// Ends the run for another item of the bar: the next one in a direction, or the one given.
+void HopInBar(Tracker& t, int next, bool byKey)
+{
+    MenuBarItems& bar = *t.bar;
+    int n = int(bar.items.size());
+    if (n < 2 || next == bar.current) return;
+    bar.next = (next % n + n) % n;
+    bar.byKey = byKey;
+    t.end();
+}
+
+int BarItemAt(const Tracker& t, POINT screen)
+{
+    if (!t.bar) return -1;
+    for (std::size_t i = 0; i < t.bar->items.size(); ++i)
+        if (t.bar->items[i].contains(screen)) return int(i);
+    return -1;
+}
+
 void OnKey(Tracker& t, UINT vk)
 {
     std::size_t deepest = t.levels.size() - 1;
@@ -225,10 +245,12 @@ void OnKey(Tracker& t, UINT vk)
     case VK_RIGHT: {
         MenuItem* it = ItemOf(level, level.selected);
         if (it && it->subMenu) OpenSubMenu(t, deepest, true);
+        else if (t.bar) HopInBar(t, t.bar->current + 1, true);
         break;
     }
     case VK_LEFT:
         if (deepest > 0) CloseLevelsAbove(t, deepest);
+        else if (t.bar) HopInBar(t, t.bar->current - 1, true);
         break;
     case VK_RETURN: Activate(t, deepest, true); break;
     case VK_ESCAPE:
@@ -263,7 +285,13 @@ void OnMouse(Tracker& t, UINT message, POINT screen)
                 message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDOWN;
     bool up = message == WM_LBUTTONUP || (message == WM_RBUTTONUP && (t.flags & TPM_RIGHTBUTTON));
     if (!inside) {
-        if (down) t.end();  // a click elsewhere closes the menu
+        // Over another item of the bar the menu gives way to that item's; a click elsewhere (or
+        // on the bar item whose menu this is) closes it.
+        int barItem = BarItemAt(t, screen);
+        if (barItem >= 0 && barItem != t.bar->current && (down || message == WM_MOUSEMOVE))
+            HopInBar(t, barItem, false);
+        else if (down)
+            t.end();
         return;
     }
     MenuLevel& level = *t.levels[li];
@@ -318,11 +346,15 @@ void Loop(Tracker& t)
 
 }  // namespace
 
-BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* params)
+namespace {
+
+BOOL Track(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* params, MenuBarItems* bar)
 {
     if (Running() || !FindMenu(menu) || !IsWindow(owner)) return FALSE;
     if (GetCapture()) ReleaseCapture();
     Tracker t(owner, flags, IsSystemMenu(menu));
+    t.bar = bar;
+    if (bar) bar->next = -1;
     if (t.notify()) {
         SendMessage(owner, WM_ENTERMENULOOP, TRUE, 0);
         SendMessage(owner, WM_INITMENU, WPARAM(menu.value), 0);
@@ -338,6 +370,7 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TP
             SetWindowPos(t.levels.back()->window, {}, w.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    if (opened && bar && bar->selectFirst) Step(t, *t.levels.back(), +1);
     if (opened) Loop(t);
     t.end();
     CloseLevelsAbove(t, 0);
@@ -356,6 +389,18 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TP
         PostMessage(owner, WM_COMMAND, MAKEWPARAM(int(t.chosen), 0), 0);
     }
     return TRUE;
+}
+
+}  // namespace
+
+BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* params)
+{
+    return Track(menu, flags, x, y, owner, params, nullptr);
+}
+
+BOOL TrackBarMenu(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* params, MenuBarItems* bar)
+{
+    return Track(menu, flags, x, y, owner, params, bar);
 }
 
 void MenuWindowGone(HWND menuWindow)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "plat/gdi/gdi_types.h"
 #include "plat/handle.h"
 #include "plat/types.h"
@@ -35,6 +37,19 @@ inline BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner)
 {
     return TrackPopupMenuEx(menu, flags, x, y, owner, nullptr);
 }
+// A menu dropped from an item of a menu bar that the caller draws: `items` are the bar's items
+// (screen rectangles) and `current` the one the menu belongs to. At the menu's top level Left and
+// Right, and the mouse moving or pressed onto another item of the bar, end the run with `next`
+// set to the item to open instead (-1 when the menu simply closed; `byKey` when a key chose it).
+// With `selectFirst` the menu opens with its first item selected, as when a key opened it.
+struct MenuBarItems {
+    std::vector<RECT> items;
+    int current = -1;
+    bool selectFirst = false;
+    int next = -1;
+    bool byKey = false;
+};
+BOOL TrackBarMenu(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* params, MenuBarItems* bar);
 // Closes the menu being tracked (as Escape would, all levels).
 BOOL EndMenu();
 // The menu shown by a "#32768" window; null for other windows.
