@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "forms_fixture.h"
 #include "fw/graphics/bitmap.h"
+#include "fw/graphics/image_list.h"
 #include "fw/menus/main_menu.h"
 #include "fw/menus/popup_menu.h"
 #include "fw/stdctrls/custom_edit.h"
@@ -247,6 +248,15 @@ TEST_F(Menus, BarTakesItsRoomAndOpensMenusByMouse)
     EXPECT_TRUE(form->large->Checked());
     EXPECT_FALSE(form->small->Checked());
     EXPECT_EQ(form->menu->Selected(), -1);
+
+    // A narrow form's bar takes more rows, and the client area gives up the room.
+    int row = GetSystemMetrics(SM_CYMENU) - 1;
+    int client = form->ClientHeight();
+    form->SetWidth(100);
+    int rows = form->menu->BarRect().height() / row;
+    EXPECT_GE(rows, 2);
+    EXPECT_EQ(form->menu->BarRect().height(), rows * row);
+    EXPECT_EQ(form->ClientHeight(), client - (rows - 1) * row);
 }
 
 TEST_F(Menus, KeysOpenMenusAndShortcutsClickThroughTheForm)
@@ -349,6 +359,15 @@ TEST_F(Menus, OwnerDrawnItemsAreMeasuredAndDrawnThroughTheirEvents)
     glyph.Canvas()->FillRect({0, 0, 16, 16});
     glyph.SetTransparent(false);
     form->open->SetBitmap(&glyph);
+    // And one with a picture from the menu's image list.
+    TImageList images(nullptr);
+    TBitmap green(16, 16);
+    green.Canvas()->Brush()->SetColor(clLime);
+    green.Canvas()->FillRect({0, 0, 16, 16});
+    images.Add(&green, nullptr);
+    form->menu->SetImages(&images);
+    TMenuItem* exit = form->file->Items(3);
+    exit->SetImageIndex(0);
 
     POINT at = form->edit->ClientToScreen({30, 5});
     POINT cut;
@@ -367,6 +386,9 @@ TEST_F(Menus, OwnerDrawnItemsAreMeasuredAndDrawnThroughTheirEvents)
             RECT open;
             ASSERT_TRUE(GetMenuItemRect({}, form->file->Handle(), 0, &open));
             EXPECT_EQ(desk.screen().pixel(open.left + 10, open.top + open.height() / 2), gfx::rgb(0, 0, 255));
+            RECT exitRect;
+            ASSERT_TRUE(GetMenuItemRect({}, form->file->Handle(), 3, &exitRect));
+            EXPECT_EQ(desk.screen().pixel(exitRect.left + 10, exitRect.top + exitRect.height() / 2), gfx::rgb(0, 255, 0));
             desk.saveScreenshot(SENTAVIA_TEST_OUT "/fw_menu_owner_draw.png");
         })
         .key(VK_ESCAPE);

@@ -36,7 +36,7 @@ TSize GlyphSize(const TMenuItem& item)
     return {0, 0};
 }
 
-int GlyphColumn(const TMenuItem& item) { return std::max(kCheckColumn, GlyphSize(item).width + 4); }
+int GlyphColumn(const TMenuItem& item) { return std::max(kCheckColumn, GlyphSize(item).width + 6); }
 
 void DrawGlyph(TMenuItem& item, TCanvas* canvas, int x, int y, bool enabled)
 {
