@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "fw/classes/component.h"
+#include "fw/graphics/bitmap.h"
+#include "fw/graphics/font.h"
+#include "fw/graphics/image_list.h"
+#include "grid/grid_glyphs.h"
+
+namespace grid {
+
+class TDBGridEhFindDlg;
+
+// What every grid of a run shares: the glyph pictures, the small font of sort indexes, the
+// selection style and the one find dialog. It is a component of the running application (or,
+// outside a run, of the grid that needs it), made on first need.
+class TGridEhState : public fw::TComponent {
+    FW_CLASS(TGridEhState, fw::TComponent)
+public:
+    explicit TGridEhState(fw::TComponent* owner);
+    ~TGridEhState() override;
+
+    fw::TImageList* Indicators() { return indicators_; }
+    fw::TBitmap* Picture(TGridPictureEh picture);
+    fw::TColor PictureTransparent(TGridPictureEh picture);
+    const fw::TFont& SortIndexFont() const { return sortIndexFont_; }
+
+    // The selection style: whether highlighted cells other than the current one are lightened
+    // mixes, and the screen's colours (-1: more than 256).
+    bool LuminateSelection = true;
+    int ScreenColors = -1;
+    // The background of the incremental-search glyph and text; changing it rebuilds the glyph.
+    fw::TColor IncSearchColor() const { return incSearchColor_; }
+    void SetIncSearchColor(fw::TColor color);
+
+    TDBGridEhFindDlg* FindDialog() const { return findDialog_; }
+    void SetFindDialog(TDBGridEhFindDlg* dialog);
+
+    // The state of the running application, else the one kept by `fallbackOwner`.
+    static TGridEhState* Get(fw::TComponent* fallbackOwner);
+
+protected:
+    void Notification(fw::TComponent* component, fw::TOperation operation) override;
+
+private:
+    fw::TImageList* indicators_;
+    std::unique_ptr<TGridPictureBitmapEh> pictures_[9];
+    fw::TFont sortIndexFont_;
+    fw::TColor incSearchColor_ = kIncSearchColorEh;
+    TDBGridEhFindDlg* findDialog_ = nullptr;
+};
+
+}  // namespace grid
