@@ -541,12 +541,6 @@ void TCustomDBGridEh::VertScrollRequest(int code, int pos)
 {
     fw::TDataSet* dataSet = link_.DataSet();
     if (!link_.Active() || !dataSet) return;
-    // Positions come from the scroll information: a message's 16 bits cannot hold a million.
-    plat::SCROLLINFO info;
-    info.fMask = plat::SIF_ALL;
-    if (HandleAllocated() && plat::GetScrollInfo(Handle(), plat::SB_VERT, &info)) {
-        if (code == plat::SB_THUMBTRACK || code == plat::SB_THUMBPOSITION) pos = info.nTrackPos;
-    }
     switch (code) {
     case plat::SB_LINEUP: link_.MoveBy(-(link_.ActiveRecord() + 1)); break;
     case plat::SB_LINEDOWN: link_.MoveBy(link_.RecordCount() - link_.ActiveRecord()); break;

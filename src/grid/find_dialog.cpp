@@ -105,6 +105,10 @@ TDBGridEhFindDlg::TDBGridEhFindDlg(fw::TComponent* owner) : fw::TForm(owner)
     cbFindDirection->OnChange = [this](fw::TObject*) { cbTextChange(); };
     dbcTreeFindRange->OnChange = [this](fw::TObject*) { cbTextChange(); };
     cbFindIn->OnChange = [this](fw::TObject*) { cbFindInChange(); };
+    // The text box takes the keyboard whenever the window comes up (it can only once visible).
+    OnShow = [this](fw::TObject*) {
+        if (cbText->Edit()->CanFocus()) SetActiveControl(cbText->Edit());
+    };
     OnKeyDown = [this](fw::TObject*, unsigned short& key, fw::TShiftState shift) { FormKeyDown(key, shift); };
     designHeight_ = 150;
 }
@@ -155,7 +159,6 @@ void TDBGridEhFindDlg::Open(TCustomDBGridEh* grid, const std::string& text, bool
     cbFindIn->SetItemIndex(selected);
     firstTry_ = true;
     if (Visible()) Hide();
-    SetActiveControl(cbText->Edit());
     RebuildSearchColumns();
     if (modal) ShowModal();
     else Show();
