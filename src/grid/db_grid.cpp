@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "fw/controls/control_messages.h"
 #include "fw/data/data_set.h"
 #include "fw/data/data_source.h"
 #include "plat/gdi/edges.h"
@@ -635,6 +636,17 @@ void TCustomDBGridEh::Dispatch(fw::TMessage& message)
 {
     const bool flatFrame = Flat() && Ctl3D() && BorderStyle() == fw::TBorderStyle::bsSingle;
     switch (message.Msg) {
+    case fw::CM_FONTCHANGED:
+        TCustomGridEh::Dispatch(message);
+        // Taking the parent's font, the titles and footers take it too.
+        if (ParentFont()) {
+            syncingTitleFont_ = true;
+            titleFont_.Assign(*Font());
+            footerFont_.Assign(*Font());
+            syncingTitleFont_ = false;
+        }
+        LayoutChanged();
+        return;
     case plat::WM_NCCALCSIZE:
         TCustomGridEh::Dispatch(message);
         if (flatFrame) {
