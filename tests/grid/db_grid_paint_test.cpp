@@ -3,6 +3,8 @@
 #include "db_grid_fixture.h"
 #include "fw/data/data_set.h"
 #include "fw/graphics/color.h"
+#include "grid/grid_glyphs.h"
+#include "grid/lighten_color.h"
 
 namespace grid::testing {
 namespace {
@@ -70,3 +72,58 @@ TEST_F(BoundGrid, ACentredTextWiderThanItsColumnIsClippedOnBothSides)
 
 }  // namespace
 }  // namespace grid::testing
+
+namespace grid::testing {
+namespace {
+
+using namespace fw;
+
+TEST_F(BoundGrid, TheIndicatorGlyphFollowsTheDataSetState)
+{
+    Open(5);
+    EXPECT_EQ(grid->IndicatorGlyphFor(true, false), int(igArrow));
+    EXPECT_EQ(grid->IndicatorGlyphFor(false, false), -1);
+    EXPECT_EQ(grid->IndicatorGlyphFor(true, true), int(igSelectedArrow));
+    grid->SetIncSearch(true, "En");
+    EXPECT_EQ(grid->IndicatorGlyphFor(true, false), int(igSearchArrow));
+    grid->SetIncSearch(false);
+    query->Edit();
+    EXPECT_EQ(grid->IndicatorGlyphFor(true, false), int(igEdit));
+    query->Cancel();
+    query->Insert();
+    EXPECT_EQ(grid->IndicatorGlyphFor(false, false), int(igInsert));
+    query->Cancel();
+    Run();
+    // The glyphs are the sizes the indicator expects, the arrow black on see-through white.
+    TGridPictureBitmapEh arrow = MakeGridPictureEh(gpArrow);
+    EXPECT_EQ(arrow.Bitmap->Width(), kIndicatorGlyphWidth);
+    EXPECT_EQ(arrow.Bitmap->Height(), kIndicatorGlyphHeight);
+    EXPECT_EQ(MakeGridPictureEh(gpSortDown).Bitmap->Width(), kMarkerGlyphWidth);
+    EXPECT_EQ(MakeGridPictureEh(gpSortDown).Bitmap->Height(), kMarkerGlyphHeight);
+}
+
+}  // namespace
+}  // namespace grid::testing
+
+namespace grid {
+namespace {
+
+TEST(LightenColor, MixesPerChannelAndStaysInsideItsByte)
+{
+    struct Case {
+        fw::TColor cell, mix;
+        bool ungreyed;
+        fw::TColor expected;
+    };
+    const Case cases[] = {
+        {0xFFFFFF, 0x000000, false, 0xBABABA},  // 127.5 → 186
+        {0xFFFFFF, 0x000000, true, 0xCACACA},   // 186 → 202
+        {0x000000, 0x000000, true, 0x8A8A8A},   // 135 → 138.25
+        {0xFFFFFF, 0xFFFFFF, true, 0xFFFFFF},   // 265.75 would leave the byte
+        {0x0000FF, 0x000000, false, 0x8787BA},  // red alone: 186; the others 135
+    };
+    for (const Case& c : cases) EXPECT_EQ(LightenColorEh(c.cell, c.mix, c.ungreyed), c.expected) << std::hex << c.cell;
+}
+
+}  // namespace
+}  // namespace grid
