@@ -417,7 +417,33 @@ void TCustomDBGridEh::UpdateData()
 {
     TColumnEh* column = SelectedColumn();
     fw::TField* field = column ? column->Field() : nullptr;
-    if (field && EditorWindow()) field->SetText(GetEditText(Col(), Row()));
+    if (field) field->SetText(editText_);
+}
+
+bool TCustomDBGridEh::CanEditShow()
+{
+    TColumnEh* column = SelectedColumn();
+    fw::TField* field = column ? column->Field() : nullptr;
+    return options_.Contains(dgEditing) && !options_.Contains(dgRowSelect) && link_.Active() && field &&
+           !column->ReadOnly() && field->CanModify() && AllowedOperations.Contains(alopUpdateEh) &&
+           TCustomGridEh::CanEditShow();
+}
+
+std::string TCustomDBGridEh::GetEditText(int col, int)
+{
+    TColumnEh* column = ColumnAt(col);
+    fw::TField* field = column ? column->Field() : nullptr;
+    return field ? field->AsString() : std::string();
+}
+
+void TCustomDBGridEh::SetEditText(int col, int row, const std::string& text)
+{
+    // A changed text puts the record in edit state; the link writes it when the record posts.
+    if (text == GetEditText(col, row)) return;
+    editText_ = text;
+    if (!link_.Edit()) return;
+    link_.SetModified(true);
+    if (link_.Modified() && ColumnAt(col) == SelectedColumn()) link_.UpdateRecord();
 }
 
 void TCustomDBGridEh::FocusField(fw::TField* field)

@@ -191,6 +191,11 @@ protected:
     void Notification(fw::TComponent* component, fw::TOperation operation) override;
     void Loaded() override;
 
+    // The in-place editor edits the current column's field.
+    bool CanEditShow() override;
+    std::string GetEditText(int col, int row) override;
+    void SetEditText(int col, int row, const std::string& text) override;
+
     // Pieces of the cell painter.
     virtual void DrawIndicatorCell(int row, const fw::TRect& rect, TGridDrawState state);
     virtual void DrawTitleCell(int dataCol, TColumnEh* column, const fw::TRect& rect, TGridDrawState state);
@@ -260,6 +265,7 @@ private:
     bool incSearching_ = false;
     std::string incSearchText_;
     bool syncingTitleFont_ = false;
+    std::string editText_;
 };
 
 // The grid as a form places it.

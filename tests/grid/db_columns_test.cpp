@@ -115,3 +115,30 @@ TEST(GridWithoutData, ShowsOneEmptyColumn)
 
 }  // namespace
 }  // namespace grid::testing
+
+namespace grid::testing {
+namespace {
+
+using namespace fw;
+
+// The editor's text reaches the field of the current column (with editing on and no row selection).
+TEST_F(BoundGrid, TheEditorTextGoesIntoTheField)
+{
+    Open(5);
+    TBoundTestGrid* editable = grid;
+    EXPECT_FALSE(editable->CanEditShow());  // row selection
+    grid->SetOptions(kDefaultDBGridOptions);
+    Run();
+    grid->SetEditorShown(true);
+    EXPECT_TRUE(editable->CanEditShow());
+    EXPECT_EQ(editable->GetEditText(1, 1), "Entry 0001");
+    editable->SetEditText(1, 1, "Renamed");
+    EXPECT_EQ(query->State(), dsEdit);
+    query->Post();
+    EXPECT_EQ(query->FieldByName("basicname")->AsString(), "Renamed");
+    grid->Columns()->Items(0)->SetReadOnly(true);
+    EXPECT_FALSE(editable->CanEditShow());
+}
+
+}  // namespace
+}  // namespace grid::testing

@@ -45,7 +45,7 @@ void BoundGrid::OpenEntries(const std::vector<std::string>& names)
     source = new TDataSource(form);
     source->SetDataSet(query);
 
-    grid = new TDBGridEh(form);
+    grid = new TBoundTestGrid(form);
     grid->SetBounds(10, 10, 262, 442);
     grid->SetFlat(true);
     grid->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgRowSelect,

@@ -16,6 +16,16 @@
 
 namespace grid::testing {
 
+// The published grid with its editor hooks open to the tests.
+class TBoundTestGrid : public TDBGridEh {
+    FW_CLASS(TBoundTestGrid, TDBGridEh)
+public:
+    explicit TBoundTestGrid(fw::TComponent* owner) : TDBGridEh(owner) {}
+    using TCustomDBGridEh::CanEditShow;
+    using TCustomDBGridEh::GetEditText;
+    using TCustomDBGridEh::SetEditText;
+};
+
 // The program's list: a flat grid of 262 x 442 with its nine options and one centred column
 // "basicname" titled "Название модуля", 233 wide, over a query of a book made for the test.
 class BoundGrid : public ::testing::Test {
@@ -36,7 +46,7 @@ protected:
     fw::TApplication app;
     fw::TForm* form = nullptr;
     fw::TEdit* edit = nullptr;
-    TDBGridEh* grid = nullptr;
+    TBoundTestGrid* grid = nullptr;
     fw::TADOQuery* query = nullptr;
     fw::TDataSource* source = nullptr;
 };
