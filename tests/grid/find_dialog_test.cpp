@@ -111,3 +111,32 @@ TEST_F(FindInGrid, ATextThatIsNowhereLeavesTheRecordAndTheRows)
 
 }  // namespace
 }  // namespace grid::testing
+
+namespace grid::testing {
+namespace {
+
+using namespace fw;
+
+TEST_F(FindInGrid, CtrlTurnsTheDirectionAndAllGoesOnDownwardAfterAHit)
+{
+    query->MoveBy(20);  // "Entry 120"
+    Run();
+    TDBGridEhFindDlg* dialog = TDBGridEhFindDlg::Instance(true);
+    dialog->Open(grid, "entry 11", false);
+    dialog->cbFindDirection->SetItemIndex(1);  // "Down"
+    dialog->cbTextChange();
+    EXPECT_TRUE(dialog->bFindClick(true));     // Ctrl held: upward
+    EXPECT_EQ(CurrentName(query), "Entry 119");
+
+    dialog->cbFindDirection->SetItemIndex(2);  // "All": first from the top, then onward
+    dialog->cbTextChange();
+    EXPECT_TRUE(dialog->bFindClick(false));
+    EXPECT_EQ(CurrentName(query), "Entry 110");
+    EXPECT_TRUE(dialog->bFindClick(false));
+    EXPECT_EQ(CurrentName(query), "Entry 111");
+    dialog->Close();
+    Run();
+}
+
+}  // namespace
+}  // namespace grid::testing
