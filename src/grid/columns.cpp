@@ -505,4 +505,10 @@ void TDBGridColumnsEh::Update(fw::TCollectionItem* item)
     if (grid_) grid_->ColumnChanged(static_cast<TColumnEh*>(item));
 }
 
+void TDBGridColumnsEh::Notify(fw::TCollectionItem* item, fw::TCollectionNotification action)
+{
+    TTypedCollection::Notify(item, action);
+    if (grid_ && action != fw::cnAdded) grid_->ColumnGone(item);
+}
+
 }  // namespace grid

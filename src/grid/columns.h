@@ -323,6 +323,7 @@ public:
 
 protected:
     void Update(fw::TCollectionItem* item) override;
+    void Notify(fw::TCollectionItem* item, fw::TCollectionNotification action) override;
 
 private:
     TCustomDBGridEh* grid_;

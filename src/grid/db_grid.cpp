@@ -279,6 +279,7 @@ void TCustomDBGridEh::ColWidthsChanged()
 
 void TCustomDBGridEh::ColumnChanged(TColumnEh* column)
 {
+
     if (Loading()) return;
     if (column && !useMultiTitle_ && !autoFit_) {
         // One column's look or width: write its width into the core and repaint it.
@@ -295,6 +296,16 @@ void TCustomDBGridEh::ColumnChanged(TColumnEh* column)
         }
     }
     LayoutChanged();
+}
+
+void TCustomDBGridEh::ColumnGone(const fw::TCollectionItem* column)
+{
+    // Nothing keeps pointing at a column that is going away (it may be half destroyed already).
+    const auto same = [column](TColumnEh* c) { return static_cast<const fw::TCollectionItem*>(c) == column; };
+    std::erase_if(visibleColumns_, same);
+    std::erase_if(sortMarked_, same);
+    if (pressedTitle_ && same(pressedTitle_)) pressedTitle_ = nullptr;
+    selection_.ColumnGone(column);
 }
 
 void TCustomDBGridEh::ColumnsRefresh()

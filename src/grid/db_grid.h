@@ -110,6 +110,17 @@ public:
     // The columns carrying a sort marker, in sort order.
     const std::vector<TColumnEh*>& SortMarkedColumns() const { return sortMarked_; }
 
+    // The indicator column's title cell: a drop-down sign, moved while pressed as a button.
+    struct TDBGridEhIndicatorTitle {
+        bool ShowDropDownSign = false;
+        bool TitleButton = false;
+    } IndicatorTitle;
+    bool IndicatorTitlePressed() const { return indicatorTitlePressed_; }
+    void SetIndicatorTitlePressed(bool on);
+    // The title held down as a button (drawn sunken, its text a pixel right and down); null for none.
+    TColumnEh* PressedTitle() const { return pressedTitle_; }
+    void SetPressedTitle(TColumnEh* column);
+
     // Scroll bars and selection.
     TDBGridEhScrollBar* HorzScrollBar() { return &horzBar_; }
     TVertDBGridEhScrollBar* VertScrollBar() { return &vertBar_; }
@@ -155,6 +166,7 @@ public:
     // A column changed (null: all of them).
     void ColumnChanged(TColumnEh* column);
     void SortMarkerChanged(TColumnTitleEh* title, TSortMarkerEh old);
+    void ColumnGone(const fw::TCollectionItem* column);
 
     // Text metrics for the layout (the screen's when the window does not exist yet).
     int TextHeightOf(const fw::TFont& font, int* externalLeading = nullptr);
@@ -266,6 +278,8 @@ private:
     std::string incSearchText_;
     bool syncingTitleFont_ = false;
     std::string editText_;
+    bool indicatorTitlePressed_ = false;
+    TColumnEh* pressedTitle_ = nullptr;
 };
 
 // The grid as a form places it.

@@ -49,6 +49,21 @@ int TCustomDBGridEh::IndicatorGlyphFor(bool current, bool selected) const
     return int(igArrow);
 }
 
+void TCustomDBGridEh::SetIndicatorTitlePressed(bool on)
+{
+    if (on == indicatorTitlePressed_) return;
+    indicatorTitlePressed_ = on;
+    if (indicatorCols_ > 0 && titleRows_ > 0) InvalidateCell(0, 0);
+}
+
+void TCustomDBGridEh::SetPressedTitle(TColumnEh* column)
+{
+    if (column == pressedTitle_) return;
+    for (TColumnEh* c : {pressedTitle_, column})
+        if (c && titleRows_ > 0) InvalidateCell(CoreColOf(c), 0);
+    pressedTitle_ = column;
+}
+
 void TCustomDBGridEh::Draw3DFrame(const fw::TRect& rect, fw::TColor background, bool sunken)
 {
     fw::TCanvas& c = *Canvas();
@@ -119,6 +134,14 @@ void TCustomDBGridEh::DrawIndicatorCell(int row, const fw::TRect& rect, TGridDra
     if (selected) background = kFixedHighlight;
     c.Brush()->SetColor(background);
     c.FillRect(content);
+    if (row < titleRows_ && IndicatorTitle.ShowDropDownSign && shared) {
+        const int shift = indicatorTitlePressed_ ? 1 : 0;
+        const int x = (content.left + content.right - kMarkerGlyphWidth) / 2 + shift;
+        const int y = (content.top + content.bottom - kMarkerGlyphHeight) / 2 + shift;
+        shared->Picture(gpDropDown)->DrawTransparent(c, {x, y, x + kMarkerGlyphWidth, y + kMarkerGlyphHeight},
+                                                      {0, 0, kMarkerGlyphWidth, kMarkerGlyphHeight},
+                                                      shared->PictureTransparent(gpDropDown));
+    }
     if (row >= titleRows_ && link_.Active()) {
         const bool current = row == Row();
         const int glyph = current || selected ? IndicatorGlyphFor(current, selected) : -1;
@@ -188,6 +211,11 @@ void TCustomDBGridEh::DrawTitleCell(int, TColumnEh* column, const fw::TRect& rec
     how.Dx = raised ? 1 : 2;
     how.Dy = raised ? (Flat() ? 0 : 1) : (Flat() ? 1 : 2);
     how.EndEllipsis = title->EndEllipsis();
+    const bool pressed = column == pressedTitle_;
+    if (pressed) {
+        ++how.Dx;
+        ++how.Dy;
+    }
     std::string caption = title->Caption();
     if (TitleImages && title->ImageIndex() >= 0 && title->ImageIndex() < TitleImages->Count()) {
         int x = textRect.left + how.Dx;
@@ -197,7 +225,7 @@ void TCustomDBGridEh::DrawTitleCell(int, TColumnEh* column, const fw::TRect& rec
         caption.clear();
     }
     if (!caption.empty()) WriteTextEh(c, textRect, caption, how);
-    if (raised) Draw3DFrame(rect, background, highlighted);
+    if (raised) Draw3DFrame(rect, background, highlighted || pressed);
 }
 
 void TCustomDBGridEh::GetCellParams(TColumnEh* column, TColCellParamsEh& params)

@@ -159,6 +159,12 @@ void TDBGridEhSelection::LinkActiveChanged()
     if (type_ == gstRecordBookmarks || type_ == gstRectangle) type_ = gstNon;
 }
 
+void TDBGridEhSelection::ColumnGone(const fw::TCollectionItem* column)
+{
+    std::erase_if(columns_, [column](TColumnEh* c) { return static_cast<const fw::TCollectionItem*>(c) == column; });
+    if (type_ == gstColumns && columns_.empty()) type_ = gstNon;
+}
+
 bool TDBGridEhSelection::DataCellSelected(int dataCol) const
 {
     fw::TDataSet* dataSet = grid_->DataSet();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "fw/classes/collection.h"
 #include "fw/data/bookmark.h"
 #include "grid/db_grid_types.h"
 
@@ -55,6 +56,7 @@ public:
     void Clear();
     // The link went active or inactive: every bookmark is spoilt.
     void LinkActiveChanged();
+    void ColumnGone(const fw::TCollectionItem* column);
     // Whether the cell of the record the fields read now, in data column `dataCol`, is selected.
     bool DataCellSelected(int dataCol) const;
 

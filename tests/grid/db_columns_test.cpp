@@ -94,6 +94,13 @@ TEST_F(BoundGrid, SortMarkersKeepOneColumnUnlessMultiMarking)
     ASSERT_EQ(grid->SortMarkedColumns().size(), 1u);
     EXPECT_EQ(grid->SortMarkedColumns()[0], first);
     EXPECT_EQ(second->Title()->SortMarker(), smNoneEh);
+    // A column that goes leaves no trace in the lists.
+    grid->SetPressedTitle(first);
+    delete first;
+    EXPECT_TRUE(grid->SortMarkedColumns().empty());
+    EXPECT_EQ(grid->PressedTitle(), nullptr);
+    EXPECT_EQ(grid->VisibleColumns().size(), 1u);
+    Run();
 }
 
 TEST(GridWithoutData, ShowsOneEmptyColumn)
