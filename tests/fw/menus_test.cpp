@@ -399,5 +399,30 @@ TEST_F(Menus, OwnerDrawnItemsAreMeasuredAndDrawnThroughTheirEvents)
     EXPECT_TRUE(cutStates.back().Contains(odSelected));  // under the mouse
 }
 
+TEST_F(Menus, MenusFreedWhileOpenEndCleanly)
+{
+    POINT at = form->edit->ClientToScreen({30, 5});
+    POINT file = BarItemCentre(0);
+    desk.script()
+        .click(at.x, at.y, MouseButton::Right)
+        .call([&] {
+            ASSERT_TRUE(MenuWindow());
+            delete form->popup;  // from a handler, while it is open
+        })
+        .call([&] {
+            EXPECT_FALSE(MenuWindow());
+            EXPECT_EQ(form->edit->PopupMenu(), nullptr);
+            Next([&](InputScript& s) { s.click(file.x, file.y); });
+        })
+        .call([&] {
+            ASSERT_TRUE(MenuWindow());
+            delete form;  // the form with its bar and its menu
+            form = nullptr;
+        })
+        .call([&] { EXPECT_FALSE(MenuWindow()); });
+    RunScript();
+    EXPECT_EQ(Screen()->FormCount(), 0);
+}
+
 }  // namespace
 }  // namespace fw::testing

@@ -12,7 +12,7 @@ namespace fw {
 // Clicking a top-level item, Alt with its access key, or F10 opens its sub-menu below it; an item
 // without sub-items is clicked at once. Chosen commands come back to the form as WM_COMMAND.
 class TMainMenu : public TMenu {
-    FW_CLASS(TMainMenu, TMenu, "AutoMerge")
+    FW_CLASS(TMainMenu, TMenu)
 public:
     explicit TMainMenu(TComponent* owner);
     ~TMainMenu() override { *alive_ = false; }
