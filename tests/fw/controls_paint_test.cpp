@@ -61,7 +61,22 @@ TEST_F(ControlsDesktop, CustomAndGraphicControlsPaintOverTheirColour)
     EXPECT_EQ(swatch->paints, 1);
 }
 
-TEST_F(ControlsDesktop, ParentColourAndFontFollowUntilAControlHasItsOwn)
+// Counts the reading-order notices it gets.
+class BiDiPanel : public TestPanel {
+    FW_CLASS(BiDiPanel, TestPanel)
+public:
+    using TestPanel::TestPanel;
+    int changes = 0;
+
+protected:
+    void Dispatch(TMessage& m) override
+    {
+        if (m.Msg == CM_BIDIMODECHANGED) ++changes;
+        TestPanel::Dispatch(m);
+    }
+};
+
+TEST_F(ControlsDesktop, ParentColourFontAndReadingOrderFollowUntilAControlHasItsOwn)
 {
     HostWindow host(nullptr);
     host.SetColor(clBtnFace);
@@ -88,6 +103,23 @@ TEST_F(ControlsDesktop, ParentColourAndFontFollowUntilAControlHasItsOwn)
 
     own->SetParentFont(true);
     EXPECT_EQ(own->Font()->Name(), host.Font()->Name());
+
+    // The reading order travels the same way, and each control that changes hears of it once.
+    auto* inner = new BiDiPanel(&host);
+    inner->SetParent(follows);
+    auto* fixed = new BiDiPanel(&host);
+    fixed->SetBiDiMode(bdLeftToRight);
+    fixed->SetParent(follows);
+    host.SetBiDiMode(bdRightToLeft);
+    EXPECT_EQ(follows->BiDiMode(), bdRightToLeft);
+    EXPECT_EQ(inner->BiDiMode(), bdRightToLeft);
+    EXPECT_EQ(inner->changes, 1);
+    EXPECT_EQ(fixed->BiDiMode(), bdLeftToRight);
+    EXPECT_EQ(fixed->changes, 0);
+    EXPECT_FALSE(fixed->ParentBiDiMode());
+    fixed->SetParentBiDiMode(true);
+    EXPECT_EQ(fixed->BiDiMode(), bdRightToLeft);
+    EXPECT_EQ(fixed->changes, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "plat/controls/button_styles.h"
 #include "plat/input.h"
 #include "plat/message_queue.h"
+#include "plat/paint.h"
 #include "plat/window.h"
 #include "plat/window_pos.h"
 
@@ -23,6 +24,7 @@ class WrappedButton : public TWinControl {
 public:
     using TWinControl::TWinControl;
     std::vector<UINT> reflected;
+    bool coloured = false;  // asked for its colours as CN_CTLCOLORBTN
 
 protected:
     void CreateParams(TCreateParams& p) override
@@ -38,6 +40,7 @@ protected:
             Click();
             return;
         }
+        if (m.Msg == CN_CTLCOLORBTN) coloured = true;
         TWinControl::Dispatch(m);
     }
 };
@@ -135,6 +138,9 @@ TEST_F(ControlsDesktop, WrappedPlatformClassAnswersAsItselfAndGetsItsNotificatio
     SendMessage(b, BM_CLICK, 0, 0);
     EXPECT_EQ(button->reflected, (std::vector<UINT>{BN_CLICKED}));
     EXPECT_EQ(clicks, 1);
+    // The colours it asks its parent for while painting come back to it too.
+    RedrawWindow(b, nullptr, {}, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(button->coloured);
     // The same class again reuses the registration.
     auto* second = new WrappedButton(&host);
     second->SetParent(&host);

@@ -9,6 +9,7 @@
 #include "fw/forms/form_resource.h"
 #include "plat/dialogs/message_box.h"
 #include "plat/input.h"
+#include "plat/paint.h"
 #include "plat/virtual_keys.h"
 #include "plat/window.h"
 #include "plat/window_pos.h"
@@ -185,6 +186,42 @@ TEST_F(Forms, TabAndShiftTabMoveTheFocusAndEnterAndExitFollow)
                                                "enter 1", "enter 0"}));
 }
 
+// Writes down the notices a control gets before its window sees anything, and passes all on.
+struct Notices {
+    explicit Notices(TControl& c) : control(c), saved(c.WindowProc)
+    {
+        c.WindowProc = BindWndMethod<&Notices::Handle>(this);
+    }
+    ~Notices() { control.WindowProc = saved; }
+    void Handle(TMessage& m)
+    {
+        if (m.Msg == CM_UIACTIVATE) log.push_back("active");
+        if (m.Msg == CN_KEYDOWN) log.push_back("down " + std::to_string(m.CharCode()));
+        if (m.Msg == CN_KEYUP) log.push_back("up " + std::to_string(m.CharCode()));
+        saved(m);
+    }
+    TControl& control;
+    TWndMethod saved;
+    std::vector<std::string> log;
+};
+
+TEST_F(Forms, TheControlGivenTheFocusIsToldAndSeesItsKeysFirst)
+{
+    app.CreateForm(Form1);
+    Notices edit(*Form1->edit), about(*Form1->about);
+    desk.script()
+        .call([&] { EXPECT_EQ(edit.log, (std::vector<std::string>{"active"})); })  // the form's first focus
+        .key('K')
+        .call([&] {
+            EXPECT_EQ(edit.log, (std::vector<std::string>{"active", "down 75", "up 75"}));
+            Form1->about->SetFocus();
+            EXPECT_EQ(about.log, (std::vector<std::string>{"active"}));
+        })
+        .chord(VK_MENU, VK_F4);
+    app.Run();
+    EXPECT_TRUE(app.Terminated());
+}
+
 TEST_F(Forms, EnterReachesTheEditWithoutADefaultButtonAndKeyPreviewSeesKeysFirst)
 {
     app.CreateForm(Form1);
@@ -309,6 +346,74 @@ TEST_F(Forms, ClosingASecondFormHidesOrFreesItAndTheScreenForgetsIt)
     app.ProcessMessages();  // the release is queued
     EXPECT_EQ(Screen()->FormCount(), 1);
     EXPECT_EQ(app.ComponentCount(), 2);  // the screen and the main form
+}
+
+TEST_F(Forms, BorderStyleAndIconsMakeTheWindowsFrame)
+{
+    struct Case {
+        TFormBorderStyle style;
+        TBorderIcons icons;
+        DWORD present, absent, exPresent, exAbsent;
+    };
+    const TBorderIcons all{biSystemMenu, biMinimize, biMaximize};
+    const DWORD boxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    const Case cases[] = {
+        {bsNone, all, WS_POPUP, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | boxes, 0, 0},
+        {bsSingle, all, WS_CAPTION | WS_SYSMENU | boxes, WS_THICKFRAME, 0, WS_EX_TOOLWINDOW},
+        {bsSizeable, all, WS_CAPTION | WS_THICKFRAME | boxes, 0, 0, WS_EX_DLGMODALFRAME},
+        {bsSizeable, {biMinimize, biMaximize}, WS_CAPTION, WS_SYSMENU | boxes, 0, 0},  // no menu, no boxes
+        {bsDialog, all, WS_CAPTION | WS_SYSMENU, WS_THICKFRAME | boxes, WS_EX_DLGMODALFRAME, 0},
+        {bsToolWindow, all, WS_CAPTION | WS_SYSMENU, WS_THICKFRAME | boxes, WS_EX_TOOLWINDOW, 0},
+        {bsSizeToolWin, all, WS_CAPTION | WS_THICKFRAME, boxes, WS_EX_TOOLWINDOW, 0},
+        {bsDialog, {biSystemMenu, biHelp}, WS_SYSMENU, boxes, WS_EX_CONTEXTHELP, 0},
+        {bsSingle, {biSystemMenu, biMinimize, biHelp}, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, 0, WS_EX_CONTEXTHELP},
+    };
+    TForm form(&app);
+    for (const Case& c : cases) {
+        form.SetBorderIcons(c.icons);
+        form.SetBorderStyle(c.style);
+        form.HandleNeeded();
+        DWORD style = GetWindowStyle(form.WindowHandle()), ex = GetWindowExStyle(form.WindowHandle());
+        SCOPED_TRACE(int(c.style));
+        EXPECT_EQ(style & c.present, c.present);
+        EXPECT_EQ(style & c.absent, 0u);
+        EXPECT_EQ(ex & c.exPresent, c.exPresent);
+        EXPECT_EQ(ex & c.exAbsent, 0u);
+    }
+}
+
+// The window system cannot blend windows yet: a blended form keeps its setting and otherwise
+// shows and paints exactly as any other.
+TEST_F(Forms, AnAlphaBlendedFormShowsAndPaintsAsAnyOther)
+{
+    auto make = [&](bool blend) {
+        auto* f = new TForm(&app);
+        f->SetBounds(50, 50, 200, 120);
+        f->SetCaption("Blend");
+        f->SetAlphaBlend(blend);
+        f->SetAlphaBlendValue(blend ? 300 : 128);
+        Place<TestPanel>(f, 10, 10, 80, 24)->SetColor(clRed);
+        f->Show();
+        UpdateWindow(f->Handle());
+        return f;
+    };
+    TForm* plain = make(false);
+    TForm* blended = make(true);
+    EXPECT_EQ(blended->AlphaBlendValue(), 255);
+    EXPECT_TRUE(GetWindowExStyle(blended->WindowHandle()) & WS_EX_LAYERED);
+    EXPECT_TRUE(IsWindowVisible(blended->WindowHandle()));
+    // The client areas (the captions differ: only one form is active).
+    gfx::Bitmap a = desk.windowShot(plain->WindowHandle());
+    gfx::Bitmap b = desk.windowShot(blended->WindowHandle());
+    POINT o = plain->ClientOrigin();
+    RECT w = WindowRect(plain->WindowHandle());
+    int dx = o.x - w.left, dy = o.y - w.top, differ = 0;
+    for (int y = 0; y < plain->ClientHeight(); ++y)
+        for (int x = 0; x < plain->ClientWidth(); ++x) differ += a.pixel(dx + x, dy + y) != b.pixel(dx + x, dy + y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(b.pixel(dx + 20, dy + 20) & 0xFFFFFF, gfx::Color(clRed));
+    blended->SetAlphaBlend(false);
+    EXPECT_FALSE(GetWindowExStyle(blended->WindowHandle()) & WS_EX_LAYERED);
 }
 
 }  // namespace

@@ -47,10 +47,29 @@ void TControl::SetParentFont(bool on)
     if (on) TakeParentLook();
 }
 
-// Takes the colour and font of the parent for what follows the parent.
+void TControl::SetBiDiMode(TBiDiMode mode)
+{
+    parentBiDiMode_ = false;
+    if (mode == bidiMode_) return;
+    bidiMode_ = mode;
+    Perform(CM_BIDIMODECHANGED);
+}
+
+void TControl::SetParentBiDiMode(bool on)
+{
+    if (on == parentBiDiMode_) return;
+    parentBiDiMode_ = on;
+    if (on) TakeParentLook();
+}
+
+// Takes the colour, font and reading order of the parent for what follows the parent.
 void TControl::TakeParentLook()
 {
     if (!parent_) return;
+    if (parentBiDiMode_ && bidiMode_ != parent_->bidiMode_) {
+        bidiMode_ = parent_->bidiMode_;
+        Perform(CM_BIDIMODECHANGED);
+    }
     if (parentColor_ && color_ != parent_->color_) {
         color_ = parent_->color_;
         Perform(CM_COLORCHANGED);
@@ -405,8 +424,10 @@ void TControl::Dispatch(TMessage& m)
     case CM_TEXTCHANGED:
     case CM_COLORCHANGED:
     case CM_FONTCHANGED: Invalidate(); break;
+    case CM_BIDIMODECHANGED: Invalidate(); break;
     case CM_PARENTCOLORCHANGED:
-    case CM_PARENTFONTCHANGED: TakeParentLook(); break;
+    case CM_PARENTFONTCHANGED:
+    case CM_PARENTBIDIMODECHANGED: TakeParentLook(); break;
     case CM_HITTEST: m.Result = 1; break;
     case WM_CONTEXTMENU:
         if (DoContextPopup(m)) {

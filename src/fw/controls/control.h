@@ -22,8 +22,8 @@ class TWinControl;
 // others may save, replace and call on; the default one runs WndProc, then the class's handlers
 // (Dispatch, overridden down the class chain), then DefaultHandler.
 class TControl : public TComponent {
-    FW_CLASS(TControl, TComponent, "Align", "Anchors", "Color", "Cursor", "Enabled", "Font", "Height", "Left",
-             "ParentColor", "ParentFont", "PopupMenu", "Top", "Visible", "Width", "OnClick", "OnDblClick",
+    FW_CLASS(TControl, TComponent, "Align", "Anchors", "BiDiMode", "Color", "Cursor", "Enabled", "Font", "Height", "Left",
+             "ParentBiDiMode", "ParentColor", "ParentFont", "PopupMenu", "Top", "Visible", "Width", "OnClick", "OnDblClick",
              "OnMouseDown", "OnMouseEnter", "OnMouseLeave", "OnMouseMove", "OnMouseUp", "OnResize")
 public:
     explicit TControl(TComponent* owner);
@@ -90,6 +90,14 @@ public:
     void SetFont(const TFont& font) { font_.Assign(font); }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool on);
+
+    // The reading order, taken from the parent while ParentBiDiMode holds, as colour and font are.
+    TBiDiMode BiDiMode() const { return bidiMode_; }
+    void SetBiDiMode(TBiDiMode mode);
+    bool ParentBiDiMode() const { return parentBiDiMode_; }
+    void SetParentBiDiMode(bool on);
+    bool UseRightToLeftReading() const { return bidiMode_ != bdLeftToRight; }
+    bool UseRightToLeftAlignment() const { return bidiMode_ == bdRightToLeft; }
 
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
@@ -192,6 +200,8 @@ private:
     bool parentColor_ = true;
     bool parentFont_ = true;
     bool takingParentFont_ = false;
+    TBiDiMode bidiMode_ = bdLeftToRight;
+    bool parentBiDiMode_ = true;
     TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState controlState_;
 };

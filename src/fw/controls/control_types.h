@@ -14,6 +14,10 @@ using TAnchors = TSet<TAnchorKind>;
 using enum TAnchorKind;
 inline constexpr TAnchors kDefaultAnchors{akLeft, akTop};
 
+// The reading order of a control's text; right-to-left modes mirror alignment unless told not to.
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+using enum TBiDiMode;
+
 // What a control class is like.
 enum class TControlStyleItem {
     csAcceptsControls,  // may be a parent of other controls

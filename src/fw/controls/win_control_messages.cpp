@@ -216,6 +216,10 @@ void TWinControl::Dispatch(TMessage& m)
         NotifyControls(CM_PARENTCOLORCHANGED);
         Invalidate();
         return;
+    case CM_BIDIMODECHANGED:
+        NotifyControls(CM_PARENTBIDIMODECHANGED);
+        Invalidate();
+        return;
     case CM_FONTCHANGED:
         if (handle_) SendMessage(handle_, WM_SETFONT, WPARAM(font_.Handle().value), TRUE);
         NotifyControls(CM_PARENTFONTCHANGED);

@@ -180,7 +180,17 @@ void TCustomForm::SetActiveControl(TWinControl* control)
     if (control && (!ContainsControl(control) || control == this || !control->CanFocus()))
         throw base::Error("Cannot focus a disabled or invisible window");
     activeControl_ = control;
-    if (active_ && control && HandleAllocated()) plat::SetFocus(control->Handle());
+    if (active_ && control && HandleAllocated()) SetWindowFocus();
+}
+
+// Gives the focus to the active control (or the form) and, once it has it, tells it that it is
+// the one the user works with now.
+void TCustomForm::SetWindowFocus()
+{
+    TWinControl* target = activeControl_ ? activeControl_ : this;
+    HWND h = target->Handle();
+    plat::SetFocus(h);
+    if (GetFocus() == h) target->Perform(CM_UIACTIVATE);
 }
 
 void TCustomForm::SetFocus()
@@ -193,7 +203,9 @@ void TCustomForm::FocusChild(TWinControl* control)
 {
     if (!control->CanFocus()) throw base::Error("Cannot focus a disabled or invisible window");
     activeControl_ = control;
-    if (active_ || !HandleAllocated())
+    if (active_)
+        SetWindowFocus();
+    else if (!HandleAllocated())
         plat::SetFocus(control->Handle());
     else
         SetActiveWindow(WindowHandle());  // activation gives the focus to the active control
@@ -311,7 +323,7 @@ void TCustomForm::Activated(bool active)
     if (active) {
         if (screen) screen->SetActiveForm(this);
         if (!activeControl_ || !activeControl_->CanFocus()) activeControl_ = FindNextControl(nullptr, true, true, false);
-        if (activeControl_) plat::SetFocus(activeControl_->Handle());
+        if (activeControl_) SetWindowFocus();
         if (OnActivate) OnActivate(this);
     } else {
         if (OnDeactivate) OnDeactivate(this);

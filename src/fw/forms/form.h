@@ -97,6 +97,7 @@ private:
     void ShowingChanged();
     void Activated(bool active);
     void PlaceForShowing();
+    void SetWindowFocus();
     bool HandleDialogKey(TMessage& m);
     // The menu bar's part of the frame: its room, painting, hit-testing and clicks, the menu's
     // commands and owner-drawn items. True when the message was the bar's.
