@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
 
-#include "fw/controls/graphic_control.h"
 #include "fw/forms/application.h"
 #include "fw/forms/form.h"
+#include "fw/stdctrls/button.h"
+#include "fw/stdctrls/custom_edit.h"
+#include "fw/stdctrls/label.h"
+#include "fw/stdctrls/memo.h"
+#include "fw/stdctrls/panel.h"
+#include "fw/stdctrls/status_bar.h"
 #include "plat/backend/headless/headless_desktop.h"
 #include "plat/message_queue.h"
 #include "plat/paint.h"
@@ -14,8 +18,7 @@ namespace {
 
 using namespace fw;
 
-// The kinds of control the main window is made of: panels drawn by the framework, and windows
-// of the platform's classes.
+// A container for the message benchmark's target.
 class Panel : public TWinControl {
     FW_CLASS(Panel, TWinControl)
 public:
@@ -23,39 +26,6 @@ public:
     {
         SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
         SetColor(clBtnFace);
-    }
-};
-
-template <const char* Platform>
-class Wrapped : public TWinControl {
-public:
-    explicit Wrapped(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
-
-protected:
-    void CreateParams(TCreateParams& p) override
-    {
-        TWinControl::CreateParams(p);
-        p.PlatformClass = Platform;
-        p.WinClassName = std::string("Bench") + Platform;
-    }
-};
-constexpr char kEdit[] = "Edit";
-constexpr char kButton[] = "Button";
-constexpr char kStatus[] = "msctls_statusbar32";
-using Edit = Wrapped<kEdit>;
-using Button = Wrapped<kButton>;
-using StatusBar = Wrapped<kStatus>;
-
-class Label : public TGraphicControl {
-    FW_CLASS(Label, TGraphicControl)
-public:
-    using TGraphicControl::TGraphicControl;
-
-protected:
-    void Paint() override
-    {
-        Canvas()->Brush()->SetStyle(bsClear);
-        Canvas()->TextOut(0, 0, Caption());
     }
 };
 
@@ -69,38 +39,44 @@ T* Add(TCustomForm* form, TWinControl* parent, int l, int t, int w, int h, const
     return c;
 }
 
-// The main window's layout with 20 controls: the panels, the search box with its label, four
-// buttons, the list and description areas, a status bar, and a row of labels and buttons.
+TPanel* Area(TCustomForm* form, TWinControl* parent, TAlign align, int size)
+{
+    auto* p = Add<TPanel>(form, parent, 0, 0, size, size);
+    p->SetAlign(align);
+    return p;
+}
+
+// The main window's layout with 20 of the framework's standard controls: the panels, the search
+// box with its label, four buttons, the list and description areas, a status bar, and a row of
+// labels and buttons.
 TForm* MakeMainWindow(TApplication& app)
 {
     auto* form = new TForm(&app);
     form->SetBounds(120, 80, 784, 533);
     form->SetCaption("Sentavia");
-    auto* client = Add<Panel>(form, form, 0, 0, 0, 0);
-    client->SetAlign(alClient);
-    auto* status = Add<StatusBar>(form, client, 0, 0, 0, 19, "Sentavia reference");
+    auto* client = Area(form, form, alClient, 100);
+    auto* status = Add<TStatusBar>(form, client, 0, 0, 100, 19);
     status->SetAlign(alBottom);
-    auto* top = Add<Panel>(form, client, 0, 0, 0, 41);
-    top->SetAlign(alTop);
-    Add<Label>(form, top, 5, 2, 120, 13, "Search");
-    Add<Edit>(form, top, 5, 16, 323, 21);
-    Add<Button>(form, top, 597, 3, 83, 34, "About")->SetAnchors({akRight, akBottom});
-    Add<Button>(form, top, 685, 3, 83, 34, "Close")->SetAnchors({akRight, akBottom});
-    Add<Button>(form, top, 331, 4, 83, 34, "Find");
-    Add<Button>(form, top, 418, 4, 83, 34, "Show all");
-    auto* left = Add<Panel>(form, client, 0, 0, 264, 0);
-    left->SetAlign(alLeft);
-    auto* list = Add<Edit>(form, left, 0, 0, 0, 0);
-    list->SetAlign(alClient);
-    auto* right = Add<Panel>(form, client, 0, 0, 0, 0);
-    right->SetAlign(alClient);
-    auto* tools = Add<Panel>(form, right, 0, 0, 0, 30);
-    tools->SetAlign(alTop);
-    for (int i = 0; i < 4; ++i) Add<Label>(form, tools, 5 + 60 * i, 8, 55, 13, "Label");
-    Add<Button>(form, tools, 250, 2, 75, 25, "Copy");
-    Add<Button>(form, tools, 330, 2, 75, 25, "Print");
-    auto* memo = Add<Edit>(form, right, 0, 0, 0, 0);
+    status->SetSimplePanel(true);
+    status->SetSimpleText("Sentavia reference");
+    auto* top = Area(form, client, alTop, 41);
+    Add<TLabel>(form, top, 5, 2, 120, 13, "Search");
+    Add<TEdit>(form, top, 5, 16, 323, 21);
+    Add<TButton>(form, top, 597, 3, 83, 34, "About")->SetAnchors({akRight, akBottom});
+    Add<TButton>(form, top, 685, 3, 83, 34, "Close")->SetAnchors({akRight, akBottom});
+    Add<TButton>(form, top, 331, 4, 83, 34, "Find");
+    Add<TButton>(form, top, 418, 4, 83, 34, "Show all");
+    auto* left = Area(form, client, alLeft, 264);
+    Area(form, left, alClient, 100)->SetCaption("(list)");
+    auto* right = Area(form, client, alClient, 100);
+    auto* tools = Area(form, right, alTop, 30);
+    for (int i = 0; i < 4; ++i) Add<TLabel>(form, tools, 5 + 60 * i, 8, 55, 13, "Label");
+    Add<TButton>(form, tools, 250, 2, 75, 25, "Copy");
+    Add<TButton>(form, tools, 330, 2, 75, 25, "Print");
+    auto* memo = Add<TMemo>(form, right, 0, 0, 100, 100);
     memo->SetAlign(alClient);
+    memo->SetScrollBars(ssVertical);
+    memo->SetText("The description of the chosen entry.");
     return form;
 }
 
