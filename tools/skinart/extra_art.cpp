@@ -42,7 +42,8 @@ gfx::Bitmap drawTitleSheen(const Look& L)
     // A soft light across the top of the title, fading towards the right and downwards.
     constexpr int kW = 429, kH = 300;
     gfx::Bitmap b(kW, 2 * kH, 8, gfx::RowOrder::BottomUp);
-    for (int i = 0; i < 256; ++i) b.palette().push_back(gfx::rgb(std::uint8_t(i), std::uint8_t(i), std::uint8_t(i)));
+    // A new 8-bit bitmap comes with 256 black entries: set them, do not add more.
+    for (int i = 0; i < 256; ++i) b.palette()[std::size_t(i)] = gfx::rgb(std::uint8_t(i), std::uint8_t(i), std::uint8_t(i));
     const std::uint8_t light = luma(L("HIGHLIGHT"));
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {

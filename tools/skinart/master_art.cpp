@@ -18,13 +18,17 @@ void putKeyed(gfx::Bitmap& master, const Canvas& c, int x0, int y0, Color backgr
 }
 
 // Puts a picture with its mask below it: mask 0 shows the picture, 255 what lies beneath.
-void putMasked(gfx::Bitmap& master, const Canvas& c, int x0, int y0)
+// Empty pixels take the key colour where the parent should show (`outside`, outside a rounded
+// outline); elsewhere they are black, and the mask alone lets the control's own background show.
+void putMasked(gfx::Bitmap& master, const Canvas& c, int x0, int y0, const Inside& outside)
 {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const Rgba p = c.at(x, y);
             const std::uint8_t m = std::uint8_t(std::lround(255 * (1 - std::clamp(p.a, 0.0f, 1.0f))));
-            master.setPixel24(x0 + x, y0 + y, p.a > 0 ? over({p.r, p.g, p.b, 1}, 0) : gfx::kKeyColor);
+            master.setPixel24(x0 + x, y0 + y, p.a > 0                             ? over({p.r, p.g, p.b, 1}, 0)
+                                             : outside(float(x) + 0.5f, float(y) + 0.5f) ? gfx::kKeyColor
+                                                                                         : gfx::kBlack);
             master.setPixel24(x0 + x, y0 + c.height() + y, gfx::rgb(m, m, m));
         }
 }
@@ -136,7 +140,7 @@ void titleOverlay(gfx::Bitmap& m, const Look& L)
         Canvas c(17, 14);
         c.fill(roundRect(0, 0, 17, 1, 0), rgba(L("HIGHLIGHT"), state == 0 ? 0.5f : 0.35f));
         c.fill(roundRect(0, 13, 17, 14, 0), rgba(state == 0 ? L("LINE") : L("TITLE_CONTOUR"), state == 0 ? 0.9f : 0.45f));
-        putMasked(m, c, 394 + state * 17, 31);
+        putMasked(m, c, 394 + state * 17, 31, [](float, float) { return false; });
     }
 }
 
@@ -189,7 +193,8 @@ void strips(gfx::Bitmap& m, const Look& L)
     const Color line = L("LINE"), track = L("SCROLL_TRACK"), menu = L("MENU");
     for (int x = 133; x < 138; ++x) {
         m.setPixel24(x, 25, line);
-        for (int y = 26; y < 29; ++y) m.setPixel24(x, y, track);
+        // Row 28 is the icon line's first row (the bars do not use it): its line starts there.
+        for (int y = 26; y < 29; ++y) m.setPixel24(x, y, y == 28 && x == 133 ? line : track);
         for (int y = 29; y < 36; ++y) m.setPixel24(x, y, x == 133 ? line : track);
         for (int y = 19; y < 24; ++y) m.setPixel24(x, y, y == 23 ? line : menu);
     }
@@ -216,7 +221,8 @@ void scrollButton(gfx::Bitmap& m, const Look& L, int x0, int y0, int fw, int fh)
                rgba(L(kLine[state])));
         c.fill(ring(roundRect(1, 1, float(fw - 1), float(fh - 1), 1), roundRect(2, 2, float(fw - 2), float(fh - 2), 0.5f)),
                rgba(L("HIGHLIGHT"), state == 2 ? 0.15f : 0.55f));
-        putMasked(m, c, x0 + state * fw, y0);
+        const Inside outline = roundRect(0, 0, float(fw), float(fh), 2);
+        putMasked(m, c, x0 + state * fw, y0, [outline](float x, float y) { return !outline(x, y); });
     }
 }
 

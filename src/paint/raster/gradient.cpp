@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "paint/raster/lent_pixels.h"
 #include "paint/raster/rounding.h"
 #include "plat/gdi/gdi.h"
 
@@ -61,7 +62,9 @@ void verticalBands(gfx::Bitmap& bitmap, const gfx::Rect& r, const skin::TsGradAr
         const int start = end;
         end = start + std::uint8_t(steps[i].Percent) * (offset + r.height()) / 100;
         end = i + 1 == steps.size() ? lastRow : std::min(end, lastRow);
-        if (start == end) break;
+        // Bands that reached the last row end the walk; a band rounded to no rows in a short
+        // rectangle is skipped, so the bands after it still cover the rest.
+        if (start == end && end >= lastRow) break;
         if (end - start <= 0) continue;
         ChannelWalk walk(steps[i].Color1, steps[i].Color2, end - start);
         for (int y = start; y <= end; ++y, walk.advance()) {
@@ -86,7 +89,7 @@ void horizontalBands(gfx::Bitmap& bitmap, const gfx::Rect& r, const skin::TsGrad
         const int start = end;
         end = int(roundEven(std::uint8_t(steps[i].Percent) * (double(r.width()) / 100.0) + start));
         end = i + 1 == steps.size() ? lastColumn : std::min(end, lastColumn);
-        if (start == end) break;
+        if (start == end && end >= lastColumn) break;  // as for the rows
         if (end - start <= 0) continue;
         ChannelWalk walk(steps[i].Color1, steps[i].Color2, end - start);
         for (int x = start; x <= end; ++x, walk.advance())
@@ -100,33 +103,6 @@ void horizontalBands(gfx::Bitmap& bitmap, const gfx::Rect& r, const skin::TsGrad
     for (int y = r.top; y < bottom; ++y)
         std::memcpy(bitmap.row(y) + 3 * from, &line[std::size_t(3) * from], std::size_t(3) * (to - from + 1));
 }
-
-// Lends the bitmap's pixels to a memory context and takes them back, whatever happens.
-class LentPixels {
-public:
-    explicit LentPixels(gfx::Bitmap& bitmap) : owner_(bitmap)
-    {
-        handle_ = plat::CreateBitmapFromPixels(std::move(bitmap));
-        dc_ = plat::CreateCompatibleDC({});
-        old_ = plat::SelectObject(dc_, handle_);
-    }
-    ~LentPixels()
-    {
-        plat::SelectObject(dc_, old_);
-        plat::DeleteDC(dc_);
-        owner_ = std::move(*plat::BitmapPixels(handle_));
-        plat::DeleteObject(handle_);
-    }
-    LentPixels(const LentPixels&) = delete;
-    LentPixels& operator=(const LentPixels&) = delete;
-    plat::HDC dc() const { return dc_; }
-
-private:
-    gfx::Bitmap& owner_;
-    plat::HBITMAP handle_;
-    plat::HBITMAP old_;
-    plat::HDC dc_;
-};
 
 // Five points, each the first colour of one step (a missing step repeats the point before),
 // joined by four triangles through the centre.
@@ -148,6 +124,10 @@ void mesh(gfx::Bitmap& bitmap, const gfx::Rect& r, const skin::TsGradArray& step
         v[i].Blue = plat::COLOR16(gfx::blue(colour) << 8);
     }
     const plat::GRADIENT_TRIANGLE triangles[4] = {{0, 1, 2}, {1, 2, 3}, {0, 1, 4}, {4, 1, 3}};
+    // The triangle fill can miss a pixel whose centre lies exactly on a shared edge; the centre's
+    // colour underneath keeps such a pixel from showing what was there before.
+    const gfx::Color centre = steps.size() > 1 ? steps[1].Color1 : steps[0].Color1;
+    bitmap.fillRect(r, gfx::rgb(gfx::red(centre), gfx::green(centre), gfx::blue(centre)));
     LentPixels lent(bitmap);
     plat::GradientFill(lent.dc(), v, 5, triangles, 4, plat::GRADIENT_FILL_TRIANGLE);
 }
