@@ -87,3 +87,34 @@ TEST(PaintGradient, MeshShadesFromTheCornersAndTheCentre)
     EXPECT_LT(gfx::red(bottomLeft), 60);
     paint_test::savePng(b, "paint_gradient_mesh.png");
 }
+
+TEST(PaintGradient, ABandRoundedToNothingInANarrowRectangleDoesNotEndTheWalk)
+{
+    // The scroll sliders' steps: 53 %, 1 %, 43 %, 0 %, 0 %. Across 16 columns the 1 % band rounds
+    // to no columns; the bands after it must still reach the right edge.
+    const skin::TsGradArray steps = {{0x000010, 0x000020, 53, 1, 0}, {0x000020, 0x000030, 1, 1, 0},
+                                     {0x000030, 0x000040, 43, 1, 0}, {0x000040, 0x000050, 0, 1, 0},
+                                     {0x000050, 0x000050, 0, 1, 0}};
+    gfx::Bitmap b = filled(16, 3, 0xABCDEF);
+    PaintGradient(b, b.rect(), steps, 0);
+    for (int x = 0; x < 16; ++x) EXPECT_NE(b.pixel24(x, 1), 0xABCDEFu) << x;
+    EXPECT_EQ(b.pixel24(15, 2), 0x000040u);  // the third band ends on the last column
+
+    gfx::Bitmap v = filled(3, 16, 0xABCDEF);
+    skin::TsGradArray rows = steps;
+    for (auto& s : rows) s.Mode = 0;
+    PaintGradient(v, v.rect(), rows, 0);
+    for (int y = 0; y < 16; ++y) EXPECT_NE(v.pixel24(1, y), 0xABCDEFu) << y;
+}
+
+TEST(PaintGradient, MeshLeavesNoPixelOfWhatWasThere)
+{
+    // Pixel centres exactly on a triangle edge (180 x 20: the edge from the corner to the centre
+    // passes through (40.5, 4.5)) are painted too.
+    const skin::TsGradArray steps = {{0x102030, 0, 0, 2, 0}, {0x405060, 0, 0, 2, 0}, {0x708090, 0, 0, 2, 0},
+                                     {0xA0B0C0, 0, 0, 2, 0}, {0xD0E0F0, 0, 0, 2, 0}};
+    gfx::Bitmap b = filled(180, 20, 0x000000);
+    PaintGradient(b, b.rect(), steps, 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 180; ++x) ASSERT_NE(b.pixel24(x, y), 0x000000u) << x << "," << y;
+}
