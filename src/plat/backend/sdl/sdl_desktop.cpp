@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+
+#include <sys/resource.h>
 
 #include "base/error.h"
+#include "gfx/font_match.h"
 #include "plat/backend/sdl/sdl_services.h"
+#include "plat/backend/sdl/sdl_session_bus.h"
 #include "plat/backend/sdl/sdl_window_kind.h"
 #include "plat/backend/sdl/sdl_x11_errors.h"
 #include "plat/input.h"
@@ -59,10 +65,21 @@ SdlDesktop::SdlDesktop()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Leaving a pop-up menu or another window of ours must not minimise anything.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw base::Error(std::string("Cannot open the desktop (no display? set DISPLAY or WAYLAND_DISPLAY, or "
-                                      "start with --headless): ") +
-                          SDL_GetError());
+    // Before SDL opens the display: SDL keeps the handler it finds and puts it back before it
+    // closes the display, when errors still on their way arrive.
+    SurviveStaleWindowErrors();
+    // fontconfig loads its configuration beside the display's start-up; the environment stays as
+    // it is for the program once both are done.
+    {
+        NoBusLaunchGuard noBusLaunch;
+        gfx::startFontMatching();
+        int started = SDL_Init(SDL_INIT_VIDEO);
+        gfx::waitForFontMatching();
+        if (started != 0)
+            throw base::Error(std::string("Cannot open the desktop (no display? set DISPLAY or WAYLAND_DISPLAY, or "
+                                          "start with --headless): ") +
+                              SDL_GetError());
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (IsInvisibleDriver(driver)) {
         std::string name = driver ? driver : "none";
@@ -74,8 +91,8 @@ SdlDesktop::SdlDesktop()
                           "' shows nothing (start with --headless instead)");
     }
     start_ = SDL_GetTicks64();
+    if (const char* file = std::getenv("SENTAVIA_FIRST_FRAME_FILE")) firstFrameFile_ = file;
     globalPointer_ = std::strcmp(driver, "x11") == 0;
-    if (globalPointer_) SurviveStaleWindowErrors();
     SDL_StartTextInput();
     StartWindowSystem(*this);
     ConnectDesktopServices();
@@ -211,6 +228,7 @@ Backend::Wait SdlDesktop::waitForEvents(std::uint64_t timeoutMs)
 {
     checkAppFocus();
     flush();
+    if (timeoutMs > 0) noteFirstFrame();
     timeoutMs = std::min({timeoutMs, timeToCaretBlink(), timeToFocusCheck()});
     SDL_Event e;
     int timeout = int(std::min<std::uint64_t>(timeoutMs, INT_MAX));
@@ -225,6 +243,29 @@ Backend::Wait SdlDesktop::waitForEvents(std::uint64_t timeoutMs)
         if (ActsAtOnce(e) || !SDL_PollEvent(&e)) break;
     }
     return Wait::Events;
+}
+
+// The loop is about to wait with every shown window flushed: what is on screen is complete.
+void SdlDesktop::noteFirstFrame()
+{
+    if (firstFrameFile_.empty()) return;
+    bool shown = std::any_of(windows_.begin(), windows_.end(), [](const auto& entry) {
+        return entry.second.sdl && (SDL_GetWindowFlags(entry.second.sdl) & SDL_WINDOW_SHOWN);
+    });
+    if (!shown) return;
+    // The wall clock, to set against the launch; the processor time and the times the process
+    // waited so far, which a busy machine changes less.
+    timespec wall{}, cpu{};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    if (std::FILE* f = std::fopen(firstFrameFile_.c_str(), "w")) {
+        std::fprintf(f, "%lld%09ld %lld %ld\n", static_cast<long long>(wall.tv_sec), wall.tv_nsec,
+                     static_cast<long long>(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000, usage.ru_nvcsw);
+        std::fclose(f);
+    }
+    firstFrameFile_.clear();
 }
 
 void SdlDesktop::setCursor(HCURSOR c)

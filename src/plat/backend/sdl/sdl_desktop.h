@@ -79,6 +79,7 @@ private:
     gfx::Point screenPoint(const TopWindow&, int x, int y) const;
     void takeKeyboardOnClick(HWND, const TopWindow&);
     void checkAppFocus();
+    void noteFirstFrame();
     std::uint64_t timeToFocusCheck() const;
 
     std::uint64_t start_ = 0;
@@ -90,6 +91,9 @@ private:
     std::map<int, SDL_Cursor*> cursors_;
     std::map<std::uint64_t, SDL_Cursor*> pictureCursors_;
     std::optional<DrawnCaret> caret_;
+    // Where to note the moment the first frame is on screen (SENTAVIA_FIRST_FRAME_FILE), for the
+    // start-up benchmark; emptied once written.
+    std::string firstFrameFile_;
 };
 
 }  // namespace plat
