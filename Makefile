@@ -14,9 +14,12 @@ build: deps
 	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
-# Until the reference book itself is built, the window demo is what there is to run.
-run: build
-	./build/examples/window_demo
+# The reference book from its program folder, build/dist (the database is opened from the
+# current folder). Without a display it says so and ends.
+run: deps
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target sentavia_dist
+	cd build/dist && ./sentavia
 
 unit: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
