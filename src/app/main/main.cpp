@@ -18,6 +18,7 @@
 #include "plat/backend/headless/script_parser.h"
 #include "plat/backend/headless/script_runner.h"
 #include "plat/backend/sdl/start_desktop.h"
+#include "plat/input.h"
 #include "plat/message_codes.h"
 #include "plat/message_queue.h"
 #include "plat/messages.h"
@@ -27,7 +28,7 @@ namespace {
 
 struct Options {
     bool headless = false;
-    gfx::Size desktop{1024, 768};
+    gfx::Size desktop{1280, 1024};  // the main window, as placed, fits
     std::string script;
 };
 
