@@ -7,8 +7,19 @@
 #include "base/file.h"
 #include "base/format.h"
 #include "base/letter_case.h"
+#include "fw/forms/application.h"
+#include "plat/message_queue.h"
+#include "plat/paint.h"
 #include "plat/system/sys_colors.h"
+#include "plat/system/sys_metrics.h"
+#include "plat/window.h"
+#include "plat/window_pos.h"
+#include "skin/color/skin_recolor.h"
+#include "skin/fade/form_fade.h"
 #include "skin/manager/skin_engine_state.h"
+#include "skin/message/skin_broadcast.h"
+#include "skin/message/skin_delivery.h"
+#include "skin/message/skin_provider_hooks.h"
 #include "skin/manager/skin_paths.h"
 #include "skin/model/skin_loader.h"
 #include "skin/pack/load_packed_skin_file.h"
@@ -33,7 +44,11 @@ TsSkinManager::TsSkinManager(fw::TComponent* owner) : fw::TComponent(owner), pro
 
 TsSkinManager::~TsSkinManager()
 {
-    active_ = false;
+    // The windows hear that skinning ends while this manager can still answer them.
+    try {
+        SetActive(false);
+    } catch (...) {
+    }
     skin_.reset();
     if (TsSkinEngineState* state = TsSkinEngineState::Find(false); state && state->DefaultManager == this)
         state->DefaultManager = nullptr;
@@ -47,8 +62,7 @@ void TsSkinManager::SetActive(bool on)
     if (on) {
         changeSkin();
     } else {
-        skin_.reset();
-        constData_ = {};
+        SendRemoveSkin();
     }
 }
 
@@ -60,15 +74,56 @@ void TsSkinManager::SetSkinName(const std::string& name)
 
 void TsSkinManager::SetSkinDirectory(const std::string& dir)
 {
-    if (dir == skinDirectory_) return;
+    // The skin in force stays; the new folder is searched at the next change.
     skinDirectory_ = dir;
-    if (active_ && !Loading() && !skinName_.empty()) changeSkin();
 }
 
 void TsSkinManager::SetCommonSections(const std::string& text)
 {
-    commonSections_ = text;
+    // Blanks go from every line but comments, so "KEY = 1" reads as "KEY=1".
+    commonSections_.clear();
+    bool lineStart = true, comment = false;
+    for (char c : text) {
+        if (lineStart) comment = c == ';';
+        lineStart = c == '\n';
+        if (!comment && (c == ' ' || c == '\t')) continue;
+        commonSections_ += c;
+    }
     if (active_ && !Loading() && !skinName_.empty()) changeSkin();
+}
+
+void TsSkinManager::SetHueOffset(int v)
+{
+    if (v == hueOffset_) return;
+    hueOffset_ = v;
+    colorsChanged();
+}
+
+void TsSkinManager::SetSaturation(int v)
+{
+    if (v == saturation_) return;
+    saturation_ = v;
+    colorsChanged();
+}
+
+void TsSkinManager::colorsChanged()
+{
+    if (!skin_ || Loading()) return;
+    if (!loadSkin()) return;
+    UpdateSkin();
+}
+
+void TsSkinManager::SetIsDefault(bool v)
+{
+    isDefault_ = v;
+    TsSkinEngineState* state = TsSkinEngineState::Find(true);
+    if (!state || (!v && state->DefaultManager) || Loading()) return;
+    state->DefaultManager = this;
+    if (active_ && skin_) {
+        SendNewSkin();
+    } else {
+        SendRemoveSkin();
+    }
 }
 
 void TsSkinManager::Loaded()
@@ -105,11 +160,26 @@ std::string TsSkinManager::GetSkinNames(std::vector<std::string>& names, int kin
 void TsSkinManager::changeSkin()
 {
     if (OnBeforeChange) OnBeforeChange(*this);
-    if (skin_) skin_->SkinData.Active = false;
-    if (!loadSkin()) {
-        active_ = false;
-        skin_.reset();
-        constData_ = {};
+    {
+        // A skin that fails to load (the error goes to the caller) leaves the one in force as
+        // it was, and the run no longer marked as changing skins.
+        struct Changing {
+            TsSkinManager* manager;
+            TsSkinEngineState* state;
+            ~Changing()
+            {
+                if (state) state->SkinChanging = false;
+                if (manager->skin_) manager->skin_->SkinData.Active = true;
+            }
+        } changing{this, TsSkinEngineState::Find(true)};
+        if (changing.state) changing.state->SkinChanging = true;
+        if (skin_) skin_->SkinData.Active = false;
+        if (loadSkin()) {
+            SendNewSkin();
+        } else {
+            active_ = false;
+            SendRemoveSkin();
+        }
     }
     if (OnAfterChange) OnAfterChange(*this);
 }
@@ -175,9 +245,101 @@ bool TsSkinManager::loadSkin()
 
 void TsSkinManager::finishLoad(std::unique_ptr<LoadedSkin> loaded)
 {
+    ApplyHueAndSaturation(*loaded, hueOffset_, saturation_);
     skin_ = std::move(loaded);
     constData_ = computeConstData(*skin_);
     skin_->SkinData.Active = true;
+}
+
+std::vector<plat::HWND> TsSkinManager::formsToRedraw() const
+{
+    std::vector<plat::HWND> forms;
+    TsSkinEngineState* state = TsSkinEngineState::Find(false);
+    fw::TApplication* app = fw::Application();
+    if (!state || !app || !app->MainForm() || ComponentState().Contains(fw::csDesigning)) return forms;
+    for (fw::TCustomForm* form : state->SkinnedForms) {
+        if (form->IsDestroying() || !form->HandleAllocated()) continue;
+        const plat::HWND h = form->WindowHandle();
+        if ((plat::GetWindowStyle(h) & plat::WS_CHILD) || !plat::IsWindowVisible(h)) continue;
+        SkinProviderHooks* provider = GetSkinProvider(h);
+        if (provider && provider->ProviderManager() == this) forms.push_back(h);
+    }
+    return forms;
+}
+
+void TsSkinManager::SendNewSkin()
+{
+    for (plat::HWND form : formsToRedraw()) plat::SendMessage(form, plat::WM_SETREDRAW, 0, 0);
+    {
+        // Controls must not read the arrays while they are told; the skin is active again after,
+        // also when a receiver fails.
+        struct Broadcast {
+            TsSkinManager* manager;
+            TsSkinEngineState* state;
+            ~Broadcast()
+            {
+                if (state) state->Broadcasting = false;
+                if (manager->skin_) manager->skin_->SkinData.Active = true;
+            }
+        } broadcast{this, TsSkinEngineState::Find(true)};
+        if (skin_) skin_->SkinData.Active = false;
+        if (broadcast.state) broadcast.state->Broadcasting = true;
+        constData_ = skin_ ? computeConstData(*skin_) : TConstantSkinData{};
+        BroadcastToAllForms(SKC_NEWSKIN, plat::LPARAM(this));
+    }
+    UpdateSkin();
+}
+
+void TsSkinManager::UpdateSkin()
+{
+    BroadcastToAllForms(SKC_STOPFADE);
+    const std::vector<plat::HWND> forms = formsToRedraw();
+    for (plat::HWND form : forms) plat::SendMessage(form, plat::WM_SETREDRAW, 0, 0);
+    BroadcastToAllForms(SKC_REFRESH, plat::LPARAM(this));
+    // The fade's time is for systems before version 6; later ones only cover the change.
+    const TacSkinChanging& fade = animEffects_.SkinChanging;
+    const unsigned time = (plat::GetVersion() & 0xFF) < 6 ? fade.Time : 0;
+    for (plat::HWND form : forms) {
+        if (!plat::IsWindow(form)) continue;
+        if (fade.Active) PlayFormFade(form, time);
+        plat::SendMessage(form, plat::WM_SETREDRAW, 1, 0);
+        plat::SetWindowRegion(form, nullptr, plat::FALSE);
+        if (SkinProviderHooks* provider = GetSkinProvider(form)) provider->RebuildFrame();
+        plat::RedrawWindow(form, nullptr, {},
+                           plat::RDW_INVALIDATE | plat::RDW_UPDATENOW | plat::RDW_ALLCHILDREN | plat::RDW_NOERASE |
+                               plat::RDW_FRAME);
+    }
+}
+
+void TsSkinManager::SendRemoveSkin()
+{
+    TsSkinEngineState* state = TsSkinEngineState::Find(false);
+    struct Removing {
+        TsSkinEngineState* state;
+        ~Removing()
+        {
+            if (state) state->Removing = false;
+        }
+    } removing{state};
+    if (state) state->Removing = true;
+    if (skin_) skin_->SkinData.Active = false;
+    BroadcastToAllForms(SKC_REMOVESKIN, plat::LPARAM(this));
+    freeSkin();
+}
+
+void TsSkinManager::freeSkin()
+{
+    skin_.reset();
+    constData_ = {};
+}
+
+void TsSkinManager::SetHotWindow(plat::HWND window)
+{
+    if (window == hotWindow_) return;
+    const plat::HWND previous = hotWindow_;
+    hotWindow_ = window;
+    if (previous) SendSkinCommand(previous, SKC_MOUSELEAVE, plat::LPARAM(this));
+    if (window) SendSkinCommand(window, SKC_MOUSEENTER, plat::LPARAM(this));
 }
 
 int TsSkinManager::GetSkinIndex(std::string_view section) const { return skin_ ? skin_->GetSkinIndex(section) : -1; }

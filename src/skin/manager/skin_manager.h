@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "fw/classes/component.h"
+#include "plat/handle.h"
+#include "skin/manager/anim_effects.h"
 #include "skin/manager/const_data.h"
 #include "skin/model/loaded_skin.h"
 #include "skin/pack/skin_warning.h"
@@ -20,10 +22,12 @@ struct TsStoredSkin {
 };
 
 // Owns the current skin: where skins are, which one is wanted, whether skinning is on, and the
-// skins that travel inside the program. Painters ask it for section and mask indexes.
+// skins that travel inside the program. Painters ask it for section and mask indexes. Every
+// change of skin is told to all forms and their controls with SM_SKINCMD broadcasts.
 class TsSkinManager : public fw::TComponent {
     FW_CLASS(TsSkinManager, fw::TComponent, "Active", "CommonSections", "InternalSkins", "SkinDirectory",
-             "SkinName", "SkinInfo", "HueOffset", "Saturation", "IsDefault")
+             "SkinName", "SkinInfo", "HueOffset", "Saturation", "IsDefault", "AnimEffects", "OnAfterChange",
+             "OnBeforeChange")
 public:
     static constexpr const char* kDefaultSkinDirectory = "c:\\Skins";
     static constexpr const char* kVersion = "5.32";
@@ -45,13 +49,18 @@ public:
     // The loaded skin's format version with "." as decimal point, "N/A" with none.
     std::string SkinInfo() const;
     std::string Version() const { return kVersion; }
-    // Hue and saturation are kept; applying them to the skin comes with the colour routines.
+    // Hue turn in degrees and saturation change applied to the loaded skin's colours and
+    // pictures; a change reloads the skin and repaints every window.
     int HueOffset() const { return hueOffset_; }
-    void SetHueOffset(int v) { hueOffset_ = v; }
+    void SetHueOffset(int v);
     int Saturation() const { return saturation_; }
-    void SetSaturation(int v) { saturation_ = v; }
+    void SetSaturation(int v);
+    // Setting it true (or anything while the run has no default manager) makes this the default
+    // manager and tells every window of its skin again.
     bool IsDefault() const { return isDefault_; }
-    void SetIsDefault(bool v) { isDefault_ = v; }
+    void SetIsDefault(bool v);
+    TacAnimEffects& AnimEffects() { return animEffects_; }
+    const TacAnimEffects& AnimEffects() const { return animEffects_; }
 
     // The program's folder, against which relative skin directories are read.
     const std::string& ProgramFolder() const { return programFolder_; }
@@ -61,6 +70,19 @@ public:
 
     std::function<void(TsSkinManager&)> OnBeforeChange;
     std::function<void(TsSkinManager&)> OnAfterChange;
+
+    // Tells every form and control that a new skin is loaded (SKC_NEWSKIN with this manager),
+    // then runs UpdateSkin.
+    void SendNewSkin();
+    // Stops fades, has every window repaint (SKC_REFRESH) and redraws the forms whose providers
+    // use this manager, each with the skin-change fade when AnimEffects.SkinChanging is on.
+    void UpdateSkin();
+    // Tells every window that skinning ends (SKC_REMOVESKIN) and frees the skin.
+    void SendRemoveSkin();
+    // The window under the mouse that holds a skinned control: the one that had it hears
+    // SKC_MOUSELEAVE, the new one SKC_MOUSEENTER (both with this manager).
+    void SetHotWindow(plat::HWND window);
+    plat::HWND HotWindow() const { return hotWindow_; }
 
     std::string GetFullSkinDirectory() const;
     // Internal skins first, then skins found in the skin directory, sorted regardless of case.
@@ -95,6 +117,8 @@ private:
     std::string programFolder_;
     int hueOffset_ = 0;
     int saturation_ = 0;
+    TacAnimEffects animEffects_;
+    plat::HWND hotWindow_;
     std::vector<TsStoredSkin> internalSkins_;
     SkinWarning warning_ = messageBoxWarning();
     std::unique_ptr<LoadedSkin> skin_;
@@ -104,6 +128,10 @@ private:
     // Loads the wanted skin; false when there is none to load (skinning then goes off).
     bool loadSkin();
     void finishLoad(std::unique_ptr<LoadedSkin> loaded);
+    void colorsChanged();
+    void freeSkin();
+    // Forms of this manager to redraw after a change: registered, top-level, visible.
+    std::vector<plat::HWND> formsToRedraw() const;
 };
 
 }  // namespace skin

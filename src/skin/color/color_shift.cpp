@@ -1,15 +1,15 @@
-#include "paint/raster/color_shift.h"
+#include "skin/color/color_shift.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "paint/raster/rounding.h"
 #include "plat/system/sys_colors.h"
 
-namespace paint {
+namespace skin {
 
 namespace {
-std::uint8_t toByte(double v) { return std::uint8_t(clampByte(int(roundEven(std::clamp(v, 0.0, 255.0))))); }
+// Nearest, ties to even (the default rounding mode).
+std::uint8_t toByte(double v) { return std::uint8_t(std::nearbyint(std::clamp(v, 0.0, 255.0))); }
 }  // namespace
 
 gfx::Color ChangeHue(int offset, std::uint32_t color)
@@ -25,7 +25,7 @@ gfx::Color ChangeHue(int offset, std::uint32_t color)
     if (h < 0) h += 360.0;
     // A negative turn is brought onto the wheel too; left negative it would fall to the last
     // sector and give a wrong colour (red turned by -120 would come out fuchsia, not blue).
-    int turned = int(roundEven(offset + h)) % 360;
+    int turned = int(std::nearbyint(offset + h)) % 360;
     if (turned < 0) turned += 360;
     const double t = turned / 60.0;
     const int i = int(t);
@@ -54,4 +54,4 @@ gfx::Color ChangeSaturation(std::uint32_t color, int amount)
     return gfx::rgb(shift(gfx::red(c)), shift(gfx::green(c)), shift(gfx::blue(c)));
 }
 
-}  // namespace paint
+}  // namespace skin

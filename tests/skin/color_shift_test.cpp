@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "paint/raster/color_shift.h"
+#include "skin/color/color_shift.h"
 
-using namespace paint;
+using namespace skin;
 
 TEST(ChangeHue, TurnsAroundTheColourWheel)
 {
