@@ -17,6 +17,7 @@
 #include "fw/data/field_data_link.h"
 #include "fw/data/sqlite/database.h"
 #include "fw/data/sqlite/snapshot.h"
+#include "bench_books.h"
 #include "synthetic_dict.h"
 
 namespace {
@@ -24,21 +25,6 @@ namespace {
 const std::string kInitial = "select * from dict order by basicname asc";
 const std::string kSearch = std::string("SELECT * FROM dict WHERE basicname LIKE('%") + dictdb::kRareFragment + "%')";
 const std::string kShowAll = "SELECT * FROM dict";
-
-std::string benchDatabase(std::size_t count, bool indexed = true) {
-    const char* configured = std::getenv("SENTAVIA_BENCH_CACHE");
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path folder =
-        configured ? configured : std::filesystem::path(home ? home : "/tmp") / ".cache" / "sentavia-bench";
-    std::filesystem::create_directories(folder);
-    const std::string path =
-        (folder / ("dict-" + std::to_string(count) + (indexed ? "" : "-noindex") + ".dat")).string();
-    if (!std::filesystem::exists(path)) {
-        std::fprintf(stderr, "making %s ...\n", path.c_str());
-        dictdb::writeSyntheticDict(path, count, indexed);
-    }
-    return path;
-}
 
 // Resident memory of the process, in megabytes.
 double residentMegabytes() {

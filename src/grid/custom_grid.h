@@ -228,6 +228,8 @@ protected:
     void DrawMoveMarker();
     // Whether the grid's window has the focus (or its editor).
     bool GridFocused() const;
+    // The cell a press was taken on, for subclasses that handle the press themselves.
+    void SetClickCell(TGridCoord cell) { clickCell_ = cell; }
 
 private:
     friend class TInplaceEdit;

@@ -260,6 +260,7 @@ void TCustomDBGridEh::ColumnMoved(int from, int to)
     BeginLayout();
     columns_.Items(a)->SetIndex(b);
     EndLayout();
+    if (OnColumnMoved) OnColumnMoved(this, from, to);
 }
 
 void TCustomDBGridEh::ColWidthsChanged()
@@ -275,6 +276,7 @@ void TCustomDBGridEh::ColWidthsChanged()
     }
     layoutPending_ = false;
     EndLayout();
+    if (OnColWidthsChanged) OnColWidthsChanged(this);
 }
 
 void TCustomDBGridEh::ColumnChanged(TColumnEh* column)
@@ -711,16 +713,6 @@ void TCustomDBGridEh::Dispatch(fw::TMessage& message)
     TCustomGridEh::Dispatch(message);
 }
 
-void TCustomDBGridEh::KeyDown(unsigned short& key, fw::TShiftState shift)
-{
-    if (key == 'F' && shift.Contains(fw::ssCtrl) && optionsEh_.Contains(dghDialogFind)) {
-        key = 0;
-        ShowFindDialog();
-        return;
-    }
-    TCustomGridEh::KeyDown(key, shift);
-}
-
 void TCustomDBGridEh::FocusGained()
 {
     TCustomGridEh::FocusGained();
@@ -731,6 +723,21 @@ void TCustomDBGridEh::FocusLost()
 {
     TCustomGridEh::FocusLost();
     InvalidateRowFull(Row());
+    EndIncSearch();
+    fw::TDataSet* d = link_.DataSet();
+    if (!link_.Active() || !d) return;
+    if (options_.Contains(dgCancelOnExit) && d->State() == fw::dsInsert && !d->Modified() && !link_.Modified()) {
+        // An insert nobody typed into is not kept.
+        d->Cancel();
+    } else if (link_.Modified()) {
+        try {
+            link_.UpdateRecord();
+        } catch (...) {
+            // The text that could not be written stays in front of the user.
+            if (CanFocus()) SetFocus();
+            throw;
+        }
+    }
 }
 
 }  // namespace grid

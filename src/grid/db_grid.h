@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fw/graphics/image_list.h"
+#include "fw/menus/popup_menu.h"
 #include "grid/cell_text.h"
 #include "grid/columns.h"
 #include "grid/custom_grid.h"
@@ -114,6 +115,9 @@ public:
     struct TDBGridEhIndicatorTitle {
         bool ShowDropDownSign = false;
         bool TitleButton = false;
+        // The pressed title opens the run's shared menu; items of DropdownMenu follow it.
+        bool UseGlobalMenu = true;
+        fw::TPopupMenu* DropdownMenu = nullptr;
     } IndicatorTitle;
     bool IndicatorTitlePressed() const { return indicatorTitlePressed_; }
     void SetIndicatorTitlePressed(bool on);
@@ -183,14 +187,37 @@ public:
     TDBGridEhNotifyEvent OnSelectionChanged;
     TDBGridEhNotifyEvent OnSortMarkingChanged;
 
+    TDBGridEhNotifyEvent OnColWidthsChanged;
+    std::function<void(TCustomDBGridEh* grid, int from, int to)> OnColumnMoved;
+    TDBGridEhNotifyEvent OnColEnter;
+    TDBGridEhNotifyEvent OnColExit;
+    TDBGridEhColumnEvent OnTitleBtnClick;
+
     // Opens the find dialog for this grid (Ctrl+F under dghDialogFind).
     void ShowFindDialog();
+    // Ctrl+Delete: asks (under dgConfirmDelete) and deletes the current or the selected records.
+    void DeleteRecordsByUser();
+    // Makes data column `coreCol` current; with a direction, hidden columns are stepped over.
+    void SelectColumn(int coreCol, int direction = 0);
+    // Incremental search (dghIncSearch): the next or previous record starting with the text.
+    void IncSearchNext(bool backward);
+    void EndIncSearch();
+    // Whether a pressed data row is being followed by the pointer.
+    bool Tracking() const { return tracking_; }
 
 protected:
     void DrawCell(int col, int row, const fw::TRect& rect, TGridDrawState state) override;
     void VertScrollRequest(int code, int pos) override;
     void HorzScrollRequest(int code, int pos) override;
     void KeyDown(unsigned short& key, fw::TShiftState shift) override;
+    void KeyPress(char32_t& key) override;
+    bool MouseWheelSteps(int steps, fw::TShiftState shift) override;
+    unsigned DialogCode() override;
+    void MouseDown(fw::TMouseButton button, fw::TShiftState shift, int x, int y) override;
+    void MouseMove(fw::TShiftState shift, int x, int y) override;
+    void MouseUp(fw::TMouseButton button, fw::TShiftState shift, int x, int y) override;
+    void TimerFired(std::uintptr_t id) override;
+    void CancelMouseMode() override;
     void CreateParams(fw::TCreateParams& params) override;
     void CreateWnd() override;
     void Dispatch(fw::TMessage& message) override;
@@ -229,6 +256,18 @@ private:
     void UpdateSortList();
     bool HighlightDataCell(int dataCol, TColumnEh* column, int row, TGridDrawState& state, bool& currentLook);
     void InvalidateRowFull(int row);
+    // Pieces of the key and mouse handling.
+    bool RowKeys(unsigned short key, fw::TShiftState shift);
+    bool CtrlKeys(unsigned short key, fw::TShiftState shift);
+    void TabKey(bool back);
+    void StepRecords(int distance);
+    void CopyFromRowAbove();
+    bool IncSearchKey(unsigned short key, fw::TShiftState shift);
+    bool IncSearchFor(const std::string& text, bool includeCurrent, bool backward);
+    void RestartIncSearchTimer();
+    void TrackPointer(int x, int y);
+    void StopTracking();
+    void ShowIndicatorTitleMenu();
 
     TGridDataLinkEh link_;
     TDBGridOptions options_ = kDefaultDBGridOptions;
@@ -280,6 +319,15 @@ private:
     std::string editText_;
     bool indicatorTitlePressed_ = false;
     TColumnEh* pressedTitle_ = nullptr;
+    // The mouse: the press point, a data row followed by the pointer, its auto-scroll timer.
+    fw::TPoint pressPoint_{0, 0};
+    bool tracking_ = false;
+    int trackInterval_ = -1;
+    int trackStep_ = 0;
+    int trackColStep_ = 0;
+    bool titlePressedLeft_ = false;
+    bool sizingPressed_ = false;
+    bool incTimerOn_ = false;
 };
 
 // The grid as a form places it.

@@ -38,6 +38,15 @@ void TGridEhState::SetIncSearchColor(fw::TColor color)
     FillIndicatorListEh(*indicators_, color);
 }
 
+fw::TPopupMenu* TGridEhState::IndicatorTitleMenu()
+{
+    if (!indicatorMenu_) {
+        indicatorMenu_ = new fw::TPopupMenu(this);
+        indicatorMenu_->SetName("DBGridEhIndicatorTitlePopupMenu");
+    }
+    return indicatorMenu_;
+}
+
 void TGridEhState::SetFindDialog(TDBGridEhFindDlg* dialog)
 {
     if (findDialog_) findDialog_->RemoveFreeNotification(this);

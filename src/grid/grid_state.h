@@ -1,16 +1,32 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "fw/classes/component.h"
 #include "fw/graphics/bitmap.h"
 #include "fw/graphics/font.h"
 #include "fw/graphics/image_list.h"
+#include "fw/menus/popup_menu.h"
 #include "grid/grid_glyphs.h"
 
 namespace grid {
 
 class TDBGridEhFindDlg;
+class TCustomDBGridEh;
+
+// The run's grid settings: which groups the indicator title menu shows, and a hook through
+// which an application builds that menu itself.
+struct TDBGridEhCenter {
+    bool VisibleColumnsItem = true;
+    bool CutItem = true;
+    bool CopyItem = true;
+    bool PasteItem = true;
+    bool DeleteItem = true;
+    bool SelectAllItem = true;
+    // Given the grid and the emptied menu; when set, it builds the menu instead of the grid.
+    std::function<void(TCustomDBGridEh* grid, fw::TPopupMenu* menu)> BuildIndicatorTitleMenu;
+};
 
 // What every grid of a run shares: the glyph pictures, the small font of sort indexes, the
 // selection style and the one find dialog. It is a component of the running application (or,
@@ -34,6 +50,10 @@ public:
     fw::TColor IncSearchColor() const { return incSearchColor_; }
     void SetIncSearchColor(fw::TColor color);
 
+    TDBGridEhCenter Center;
+    // The one indicator title menu, "DBGridEhIndicatorTitlePopupMenu", made on first need.
+    fw::TPopupMenu* IndicatorTitleMenu();
+
     TDBGridEhFindDlg* FindDialog() const { return findDialog_; }
     void SetFindDialog(TDBGridEhFindDlg* dialog);
 
@@ -49,6 +69,7 @@ private:
     fw::TFont sortIndexFont_;
     fw::TColor incSearchColor_ = kIncSearchColorEh;
     TDBGridEhFindDlg* findDialog_ = nullptr;
+    fw::TPopupMenu* indicatorMenu_ = nullptr;
 };
 
 }  // namespace grid

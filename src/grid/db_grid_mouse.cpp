@@ -1,0 +1,227 @@
+// The data-bound grid's mouse: a press on a data row moves the data set there in one step and
+// the pointer is followed while the button is held (with an auto-scroll timer outside the data
+// area); titles act as buttons when asked to; clicks on titles and cells are told.
+#include <algorithm>
+#include <cstdlib>
+
+#include "fw/data/data_set.h"
+#include "fw/forms/form.h"
+#include "grid/db_grid.h"
+#include "plat/message_codes.h"
+#include "plat/timer.h"
+
+namespace grid {
+
+using namespace fw;
+
+namespace {
+
+constexpr std::uintptr_t kTrackTimer = 1;  // the core's auto-scroll timer; the core is idle meanwhile
+constexpr std::uintptr_t kIncSearchTimer = 2;
+
+// Holds the grid's update count while a press moves the data set (only row selections highlight).
+class UpdateHeld {
+public:
+    explicit UpdateHeld(TCustomDBGridEh& g) : g_(g) { g_.BeginUpdate(); }
+    ~UpdateHeld() { g_.EndUpdate(); }
+    UpdateHeld(const UpdateHeld&) = delete;
+    UpdateHeld& operator=(const UpdateHeld&) = delete;
+
+private:
+    TCustomDBGridEh& g_;
+};
+
+TSortMarkerEh NextSortMarker(TSortMarkerEh m, bool ctrl)
+{
+    switch (m) {
+    case smNoneEh: return smDownEh;
+    case smDownEh: return smUpEh;
+    case smUpEh: return ctrl ? smNoneEh : smDownEh;
+    }
+    return smNoneEh;
+}
+
+}  // namespace
+
+void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    pressPoint_ = {x, y};
+    sizingPressed_ = false;
+    if (!link_.Active() || shift.Contains(ssDouble) || (button != mbLeft && button != mbRight)) {
+        TCustomGridEh::MouseDown(button, shift, x, y);
+        return;
+    }
+    if (button == mbLeft) {
+        TGridStateEh state = grsNormal;
+        int index = -1, pos = 0, ofs = 0;
+        CalcSizingState(x, y, state, index, pos, ofs);
+        if (state == grsColSizing || state == grsRowSizing) {
+            HideEditor();
+            sizingPressed_ = true;
+            TCustomGridEh::MouseDown(button, shift, x, y);
+            return;
+        }
+    }
+    const TGridCoord cell = CellAt(x, y);
+    if (cell.X >= 0 && cell.Y >= 0 && cell.Y < titleRows_) {
+        // A title: the right button counts as the left one when columns can be resized.
+        const bool asLeft = button == mbLeft || options_.Contains(dgColumnResize);
+        TColumnEh* column = ColumnAt(cell.X);
+        if (asLeft && column && column->Title()->TitleButton()) {
+            if (CanFocus() && !GridFocused()) SetFocus();
+            SetClickCell(cell);
+            SetPressedTitle(column);
+            titlePressedLeft_ = button == mbLeft;
+            SetMouseCapture(true);
+            TCustomControl::MouseDown(button, shift, x, y);
+            return;
+        }
+        if (options_.Contains(dgColumnResize) && asLeft) {
+            HideEditor();
+            if (cell.X < indicatorCols_ && IndicatorTitle.TitleButton) {
+                SetClickCell(cell);
+                SetIndicatorTitlePressed(true);
+                TCustomControl::MouseDown(button, shift, x, y);
+                ShowIndicatorTitleMenu();
+                SetIndicatorTitlePressed(false);
+                return;
+            }
+            TCustomGridEh::MouseDown(mbLeft, shift, x, y);
+            return;
+        }
+        TCustomGridEh::MouseDown(button, shift, x, y);
+        return;
+    }
+    if (cell.X >= 0 && cell.Y >= titleRows_ && cell.Y < CellRows()) {
+        if (CanFocus() && !GridFocused()) SetFocus();
+        if (!GridFocused() && GetParentForm(this)) {
+            SetMouseCapture(false);
+            return;
+        }
+        SetClickCell(cell);
+        EndIncSearch();
+        if (!options_.Contains(dgAlwaysShowEditor)) HideEditor();
+        if (cell.Y != Row()) {
+            UpdateHeld held(*this);
+            link_.MoveBy(cell.Y - Row());
+        }
+        if (cell.X >= indicatorCols_) SelectColumn(cell.X);
+        if (optionsEh_.Contains(dghClearSelection) && !shift.Contains(ssCtrl) && !shift.Contains(ssShift))
+            DropSelection();
+        tracking_ = true;
+        SetMouseCapture(true);
+        TCustomControl::MouseDown(button, shift, x, y);
+        return;
+    }
+    TCustomGridEh::MouseDown(button, shift, x, y);
+}
+
+void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y)
+{
+    if (tracking_) TrackPointer(x, y);
+    if (pressedTitle_ && titlePressedLeft_ && options_.Contains(dgColumnResize) && std::abs(x - pressPoint_.x) > 3) {
+        // Dragged sideways: the title button becomes a column move.
+        SetPressedTitle(nullptr);
+        TCustomGridEh::MouseDown(mbLeft, shift, pressPoint_.x, pressPoint_.y);
+    }
+    TCustomGridEh::MouseMove(shift, x, y);
+}
+
+void TCustomDBGridEh::TrackPointer(int x, int y)
+{
+    // The data area: the data rows below the titles, the columns right of the indicator.
+    const TGridLayoutEh l = CalcLayout();
+    const int top = l.Vert.FixedEnd, bottom = l.Vert.FullVisibleEnd;
+    const int left = l.Horz.FixedEnd, right = std::max(l.Horz.FixedEnd, l.Horz.ScrollEnd);
+    int dv = 0, vdir = 0, dh = 0, hdir = 0;
+    if (y < top) dv = top - y, vdir = -1;
+    else if (y >= bottom) dv = y - bottom + 1, vdir = 1;
+    if (x < left) dh = left - x, hdir = -1;
+    else if (x >= right) dh = x - right + 1, hdir = 1;
+    if (dv == 0 && dh == 0) {
+        StopTracking();
+        tracking_ = true;
+        const TGridCoord cell = CellAt(x, y);
+        if (cell.Y >= titleRows_ && cell.Y < CellRows() && cell.Y != Row()) StepRecords(cell.Y - Row());
+        if (cell.X >= indicatorCols_ && cell.X != Col()) SelectColumn(cell.X);
+        return;
+    }
+    const int d = std::max(dv, dh);
+    trackStep_ = vdir * std::min(8, d / 6);
+    trackColStep_ = dh > 0 ? hdir : 0;
+    const int interval = std::max(0, 200 - 15 * d);
+    if (interval != trackInterval_ && HandleAllocated()) {
+        plat::SetTimer(WindowHandle(), kTrackTimer, plat::UINT(interval));
+        trackInterval_ = interval;
+    }
+}
+
+void TCustomDBGridEh::StopTracking()
+{
+    tracking_ = false;
+    if (trackInterval_ >= 0 && HandleAllocated()) plat::KillTimer(WindowHandle(), kTrackTimer);
+    trackInterval_ = -1;
+    trackStep_ = trackColStep_ = 0;
+}
+
+void TCustomDBGridEh::TimerFired(std::uintptr_t id)
+{
+    if (id == kIncSearchTimer) {
+        EndIncSearch();
+        return;
+    }
+    if (id == kTrackTimer && tracking_) {
+        if (trackStep_ != 0 && link_.Active()) link_.MoveBy(trackStep_);
+        if (trackColStep_ != 0) {
+            HorzScrollRequest(trackColStep_ < 0 ? plat::SB_LINELEFT : plat::SB_LINERIGHT, 0);
+            UpdateScrollBars();
+        }
+        return;
+    }
+    TCustomGridEh::TimerFired(id);
+}
+
+void TCustomDBGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    const bool sized = sizingPressed_;
+    sizingPressed_ = false;
+    StopTracking();
+    const TGridCoord cell = CellAt(x, y);
+    if (TColumnEh* pressed = pressedTitle_) {
+        SetPressedTitle(nullptr);
+        if (cell.Y >= 0 && cell.Y < titleRows_ && ColumnAt(cell.X) == pressed) {
+            if (OnTitleBtnClick) OnTitleBtnClick(this, pressed);
+            const bool ctrl = shift.Contains(ssCtrl);
+            if (optionsEh_.Contains(dghAutoSortMarking) && pressed->Collection() == &columns_) {
+                if (!ctrl)
+                    for (int i = 0; i < columns_.Count(); ++i)
+                        if (columns_.Items(i) != pressed) columns_.Items(i)->Title()->SetSortMarker(smNoneEh);
+                pressed->Title()->SetSortMarker(NextSortMarker(pressed->Title()->SortMarker(), ctrl));
+            }
+            if (!ctrl && OnSortMarkingChanged) OnSortMarkingChanged(this);
+        }
+    }
+    if (indicatorTitlePressed_) SetIndicatorTitlePressed(false);
+    TCustomGridEh::MouseUp(button, shift, x, y);
+    if (button == mbLeft && !sized) {
+        const TGridCoord at = CellAt(x, y);
+        if (TColumnEh* column = ColumnAt(at.X)) {
+            if (at.Y >= 0 && at.Y < titleRows_) {
+                if (OnTitleClick) OnTitleClick(this, column);
+            } else if (at.Y >= titleRows_ && at.Y < CellRows()) {
+                if (OnCellClick) OnCellClick(this, column);
+            }
+        }
+    }
+}
+
+void TCustomDBGridEh::CancelMouseMode()
+{
+    StopTracking();
+    sizingPressed_ = false;
+    if (pressedTitle_) SetPressedTitle(nullptr);
+    if (indicatorTitlePressed_) SetIndicatorTitlePressed(false);
+    TCustomGridEh::CancelMouseMode();
+}
+
+}  // namespace grid

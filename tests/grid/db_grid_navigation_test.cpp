@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "db_grid_fixture.h"
+#include "fw/data/data_set.h"
+#include "fw/data/field.h"
+#include "plat/input.h"
+#include "plat/window_pos.h"
+#include "plat/virtual_keys.h"
+
+namespace grid::testing {
+namespace {
+
+using namespace fw;
+
+class Navigation : public BoundGrid {
+protected:
+    void SetUp() override
+    {
+        Open(100);
+        Focus(true);
+    }
+    // A client point of the grid on the screen.
+    plat::POINT OnScreen(int x, int y) const
+    {
+        plat::POINT p{x, y};
+        plat::ClientToScreen(grid->Handle(), &p);
+        return p;
+    }
+    // The middle of data row `row` (0-based), in the data column.
+    plat::POINT RowPoint(int row) const
+    {
+        const TRect r = grid->CellBounds(1, grid->TitleRows() + row);
+        return OnScreen((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    std::string Current() const { return query->FieldByName("basicname")->DisplayText(); }
+    void ExpectRowOnRecord() const { EXPECT_EQ(grid->Row(), grid->TitleRows() + grid->DataLink()->ActiveRecord()); }
+};
+
+// The keys of a row-selection grid, each from a starting record; the rows follow the data set.
+TEST_F(Navigation, RowSelectionKeysMoveTheRecordSource)
+{
+    TGridDataLinkEh* link = grid->DataLink();
+    const int page = grid->PageRows();
+    ASSERT_GT(page, 5);
+    const auto firstShown = [link] { return link->FirstRecord() + 1; };
+    const auto lastShown = [link] { return link->FirstRecord() + link->RecordCount(); };
+    const auto is = [](int n) { return [n] { return n; }; };
+    struct Case {
+        const char* what;
+        int from;
+        bool ctrl;
+        unsigned key;
+        std::function<int()> expected;  // asked before the key
+    };
+    const Case cases[] = {
+        {"Down", 1, false, plat::VK_DOWN, is(2)},
+        {"Down on the last record appends nothing", 100, false, plat::VK_DOWN, is(100)},
+        {"Up", 50, false, plat::VK_UP, is(49)},
+        {"Up on the first record", 1, false, plat::VK_UP, is(1)},
+        {"Page Down by the wholly visible rows", 1, false, plat::VK_NEXT, is(1 + page)},
+        {"Page Down near the end stops at the last record", 98, false, plat::VK_NEXT, is(100)},
+        {"Page Up", 60, false, plat::VK_PRIOR, is(60 - page)},
+        {"Home", 50, false, plat::VK_HOME, is(1)},
+        {"End", 50, false, plat::VK_END, is(100)},
+        {"Ctrl+Home", 50, true, plat::VK_HOME, is(1)},
+        {"Ctrl+End", 50, true, plat::VK_END, is(100)},
+        {"Ctrl+Page Up: the first record shown", 50, true, plat::VK_PRIOR, firstShown},
+        {"Ctrl+Up: the first record shown", 50, true, plat::VK_UP, firstShown},
+        {"Ctrl+Page Down: the last record shown", 3, true, plat::VK_NEXT, lastShown},
+        {"Ctrl+Down: the last record shown", 3, true, plat::VK_DOWN, lastShown},
+        {"Right scrolls columns, not records", 50, false, plat::VK_RIGHT, is(50)},
+        {"Left", 50, false, plat::VK_LEFT, is(50)},
+        {"Escape", 50, false, plat::VK_ESCAPE, is(50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        query->SetRecNo(c.from);
+        Run();
+        const int expected = c.expected();
+        if (c.ctrl) desk.script().chord(plat::VK_CONTROL, c.key);
+        else desk.script().key(c.key);
+        Run();
+        EXPECT_EQ(query->RecNo(), expected);
+        EXPECT_EQ(query->RecordCount(), 100);
+        ExpectRowOnRecord();
+        EXPECT_TRUE(grid->Focused());
+    }
+}
+
+TEST_F(Navigation, TheWheelStepsOneRecordAndTabLeavesTheGrid)
+{
+    const plat::POINT p = RowPoint(2);
+    desk.script().move(p.x, p.y).wheel(-120);
+    Run();
+    EXPECT_EQ(query->RecNo(), 2);
+    desk.script().wheel(-120).wheel(-120).wheel(120);
+    Run();
+    EXPECT_EQ(query->RecNo(), 3);
+    ExpectRowOnRecord();
+
+    // Row selection claims only the arrows: the form's Tab takes the focus on (through the
+    // application's loop, which offers keys to the form).
+    bool tabbed = false;
+    desk.script().key(plat::VK_TAB).call([&] {
+        tabbed = edit->Focused();
+        form->Close();
+    });
+    app.Run();
+    EXPECT_TRUE(tabbed);
+    EXPECT_EQ(query->RecNo(), 3);
+}
+
+TEST_F(Navigation, APressOnARowMovesTheDataSetThereInOneStep)
+{
+    Focus(false);
+    int moves = 0;
+    query->AfterScroll = [&](TDataSet*) { ++moves; };
+    const plat::POINT p = RowPoint(3);
+    desk.script().click(p.x, p.y);
+    Run();
+    EXPECT_EQ(query->RecNo(), 4);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(Current(), "Entry 0004");
+    EXPECT_TRUE(grid->Focused());
+    ExpectRowOnRecord();
+}
+
+// Held below the rows, the pointer pulls records in: min(8, d div 6) per tick, every
+// max(0, 200 - 15 d) ms, where d is its distance beyond the data area.
+TEST_F(Navigation, AHeldButtonBelowTheRowsScrollsFasterFurtherAway)
+{
+    const TGridLayoutEh l = grid->CalcLayout();
+    const int bottom = l.Vert.FullVisibleEnd;  // first pixel below the data area
+    struct Case {
+        int d;
+        int perTick;
+        int interval;
+        int ms;  // held that long
+    };
+    const Case cases[] = {{3, 0, 155, 400}, {12, 2, 20, 200}, {60, 8, 1, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        query->First();
+        Run();
+        const plat::POINT start = RowPoint(0);
+        const plat::POINT below = OnScreen(start.x - 10, bottom + c.d - 1);
+        int during = 0;
+        desk.script().move(start.x, start.y).press().move(below.x, below.y).advance(c.ms).call([&] {
+            during = query->RecNo();
+        });
+        desk.script().release().advance(1000);  // long enough for the next press not to be a double click
+        Run();
+        const int moved = during - 1;
+        const int ticks = c.ms / c.interval;
+        EXPECT_EQ(moved % std::max(1, c.perTick), 0);
+        EXPECT_LE(moved, ticks * c.perTick);
+        EXPECT_GE(moved, (ticks - 1) * c.perTick);
+        EXPECT_EQ(query->RecNo(), during);  // the release stopped it
+        ExpectRowOnRecord();
+    }
+}
+
+TEST_F(Navigation, DraggingTheTitleBoundaryResizesTheColumn)
+{
+    TColumnEh* column = grid->Columns()->Items(0);
+    int told = 0;
+    grid->OnColWidthsChanged = [&](TCustomDBGridEh*) { ++told; };
+    struct Case {
+        const char* what;
+        int by;     // pointer travel
+        int width;  // afterwards
+    };
+    const Case cases[] = {
+        {"narrower", -50, 183},
+        {"to one pixel: unchanged", -182, 183},
+        {"to nothing: unchanged", -183, 183},
+        {"wider", 30, 213},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TRect title = grid->CellBounds(1, 0);
+        const plat::POINT at = OnScreen(title.right, (title.top + title.bottom) / 2);
+        desk.script().drag(at.x, at.y, at.x + c.by, at.y);
+        Run();
+        EXPECT_EQ(column->Width(), c.width);
+        EXPECT_EQ(grid->ColWidths(1), c.width);
+    }
+    EXPECT_TRUE(column->WidthAssigned());
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(grid->Columns()->Count(), 1);  // a single data column never moves
+}
+
+TEST_F(Navigation, TitleClicksAreToldAndTitleButtonsCycleTheSortMarker)
+{
+    TColumnEh* column = grid->Columns()->Items(0);
+    std::vector<std::string> told;
+    grid->OnTitleClick = [&](TCustomDBGridEh*, TColumnEh* c) { told.push_back("title " + c->FieldName()); };
+    grid->OnCellClick = [&](TCustomDBGridEh*, TColumnEh* c) { told.push_back("cell " + c->FieldName()); };
+    const TRect title = grid->CellBounds(1, 0);
+    const plat::POINT t = OnScreen((title.left + title.right) / 2, (title.top + title.bottom) / 2);
+    const plat::POINT cell = RowPoint(1);
+    desk.script().click(t.x, t.y).click(cell.x, cell.y).advance(1000);
+    Run();
+    EXPECT_EQ(told, (std::vector<std::string>{"title basicname", "cell basicname"}));
+    EXPECT_EQ(column->Title()->SortMarker(), smNoneEh);  // not a button by default
+
+    column->Title()->SetTitleButton(true);
+    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghAutoSortMarking});
+    std::vector<TSortMarkerEh> seen;
+    for (bool ctrl : {false, false, false, true}) {
+        if (ctrl) desk.script().keyDown(plat::VK_CONTROL);
+        desk.script().click(t.x, t.y);
+        if (ctrl) desk.script().keyUp(plat::VK_CONTROL);
+        desk.script().advance(1000);  // no double click
+        Run();
+        seen.push_back(column->Title()->SortMarker());
+    }
+    EXPECT_EQ(seen, (std::vector<TSortMarkerEh>{smDownEh, smUpEh, smDownEh, smUpEh}));
+    desk.script().keyDown(plat::VK_CONTROL).click(t.x, t.y).keyUp(plat::VK_CONTROL);
+    Run();
+    EXPECT_EQ(column->Title()->SortMarker(), smNoneEh);  // Ctrl turns an upward marker off
+}
+
+TEST_F(Navigation, IncrementalSearchFollowsTheTypedText)
+{
+    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghIncSearch});
+    desk.script().type("Entry 005");
+    Run();
+    EXPECT_TRUE(grid->IncSearching());
+    EXPECT_EQ(grid->IncSearchText(), "Entry 005");
+    EXPECT_EQ(Current(), "Entry 0050");
+    desk.script().type("x");  // leads nowhere: not taken
+    Run();
+    EXPECT_EQ(grid->IncSearchText(), "Entry 005");
+    desk.script().chord(plat::VK_CONTROL, plat::VK_RETURN);
+    Run();
+    EXPECT_EQ(Current(), "Entry 0051");
+    desk.script().keyDown(plat::VK_CONTROL).keyDown(plat::VK_SHIFT).key(plat::VK_RETURN).keyUp(plat::VK_SHIFT).keyUp(
+        plat::VK_CONTROL);
+    Run();
+    EXPECT_EQ(Current(), "Entry 0050");
+    desk.script().key(plat::VK_BACK).type("9");
+    Run();
+    EXPECT_EQ(grid->IncSearchText(), "Entry 009");
+    EXPECT_EQ(Current(), "Entry 0090");
+    desk.advance(1600);  // the pause ends it
+    EXPECT_FALSE(grid->IncSearching());
+    desk.script().type("Entry 002");
+    Run();
+    EXPECT_EQ(Current(), "Entry 0020");
+    desk.script().key(plat::VK_DOWN);  // navigation ends it too
+    Run();
+    EXPECT_FALSE(grid->IncSearching());
+    EXPECT_EQ(Current(), "Entry 0021");
+}
+
+}  // namespace
+}  // namespace grid::testing
