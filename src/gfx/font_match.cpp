@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <future>
 #include <memory>
-#include <mutex>
-#include <system_error>
 
 #include "gfx/font_face_table.h"
 
@@ -29,39 +26,17 @@ bool sameName(std::string_view a, std::string_view b)
            });
 }
 
-// fontconfig's configuration, loaded once: on a thread of its own when asked early, else at the
-// first match. It is released at exit, or leak checkers would report what fontconfig keeps from
-// its initialisation.
-struct FontconfigLoad {
-    std::mutex mutex;
-    std::shared_future<bool> ready;
-};
-
-FontconfigLoad& fontconfigLoad()
+// Loads fontconfig's configuration once; it is released at exit, or leak checkers would report
+// what fontconfig keeps from its initialisation.
+bool fontconfigReady()
 {
-    static FontconfigLoad load;
-    return load;
-}
-
-std::shared_future<bool> startFontconfig(std::launch how)
-{
-    FontconfigLoad& load = fontconfigLoad();
-    std::lock_guard lock(load.mutex);
-    if (load.ready.valid()) return load.ready;
-    auto init = [] {
+    static const bool ready = [] {
         if (!FcInit()) return false;
         std::atexit([] { FcFini(); });
         return true;
-    };
-    try {
-        load.ready = std::async(how, init).share();
-    } catch (const std::system_error&) {
-        load.ready = std::async(std::launch::deferred, init).share();  // no thread to spare: load when needed
-    }
-    return load.ready;
+    }();
+    return ready;
 }
-
-bool fontconfigReady() { return startFontconfig(std::launch::deferred).get(); }
 
 // fontconfig's best match for a family; `requireFamily` rejects substitutes for another family.
 bool matchFamily(const std::string& family, int weight, bool italic, bool requireFamily,
@@ -105,10 +80,6 @@ bool matchFamily(const std::string& family, int weight, bool italic, bool requir
 }
 
 }  // namespace
-
-void startFontMatching() { (void)startFontconfig(std::launch::async); }
-
-void waitForFontMatching() { (void)fontconfigReady(); }
 
 FontFile matchFontFile(std::string_view face, int weight, bool italic)
 {

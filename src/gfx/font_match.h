@@ -14,12 +14,6 @@ struct FontFile {
     bool italic = false;   // the file itself is italic or oblique
 };
 
-// Loading fontconfig's configuration takes a while: a program may start it early on a thread of
-// its own, beside other start-up work (it must then leave the environment alone until
-// waitForFontMatching returns). Without that, the first match loads it.
-void startFontMatching();
-void waitForFontMatching();
-
 // Maps a classic face name through the face table and asks fontconfig for the file of the
 // matching style. Not thread-safe: callers serialise.
 FontFile matchFontFile(std::string_view face, int weight, bool italic);

@@ -10,7 +10,6 @@
 #include <sys/resource.h>
 
 #include "base/error.h"
-#include "gfx/font_match.h"
 #include "plat/backend/sdl/sdl_services.h"
 #include "plat/backend/sdl/sdl_session_bus.h"
 #include "plat/backend/sdl/sdl_window_kind.h"
@@ -68,14 +67,9 @@ SdlDesktop::SdlDesktop()
     // Before SDL opens the display: SDL keeps the handler it finds and puts it back before it
     // closes the display, when errors still on their way arrive.
     SurviveStaleWindowErrors();
-    // fontconfig loads its configuration beside the display's start-up; the environment stays as
-    // it is for the program once both are done.
     {
         NoBusLaunchGuard noBusLaunch;
-        gfx::startFontMatching();
-        int started = SDL_Init(SDL_INIT_VIDEO);
-        gfx::waitForFontMatching();
-        if (started != 0)
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw base::Error(std::string("Cannot open the desktop (no display? set DISPLAY or WAYLAND_DISPLAY, or "
                                           "start with --headless): ") +
                               SDL_GetError());
