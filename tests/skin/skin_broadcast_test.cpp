@@ -192,6 +192,23 @@ TEST_F(SkinBroadcast, HotWindowHearsEnterAndTheLastOneLeave)
     for (const auto& h : edit->heard) EXPECT_EQ(h.lParam, self);
 }
 
+TEST_F(SkinBroadcast, BecomingTheDefaultManagerTellsItsSkinAgain)
+{
+    manager->SetActive(true);
+    EXPECT_EQ(DefaultManager(), manager);
+    auto* second = new TsSkinManager(other);  // active without a skin
+    EXPECT_EQ(DefaultManager(), manager);
+    forgetHeard();
+    second->SetIsDefault(true);
+    EXPECT_EQ(DefaultManager(), second);
+    ASSERT_EQ(edit->codes(), std::vector<SkinCommand>{SKC_REMOVESKIN});
+    EXPECT_EQ(edit->heard[0].lParam, plat::LPARAM(second));
+    forgetHeard();
+    manager->SetIsDefault(true);
+    EXPECT_EQ(DefaultManager(), manager);
+    EXPECT_EQ(edit->codes(), (std::vector<SkinCommand>{SKC_NEWSKIN, SKC_STOPFADE, SKC_REFRESH}));
+}
+
 TEST_F(SkinBroadcast, QuestionsAreAnsweredDirectlyOrByTheWindow)
 {
     EXPECT_TRUE(IsSkinnedControl(edit));

@@ -130,6 +130,7 @@ void TsSkinManager::Loaded()
 {
     fw::TComponent::Loaded();
     if (skinDirectory_.empty()) skinDirectory_ = kDefaultSkinDirectory;
+    if (menuSupport_.IcoLineSkin.empty()) menuSupport_.IcoLineSkin = "ICOLINE";
     if (active_ && !skinName_.empty()) changeSkin();
 }
 
@@ -247,6 +248,7 @@ void TsSkinManager::finishLoad(std::unique_ptr<LoadedSkin> loaded)
 {
     ApplyHueAndSaturation(*loaded, hueOffset_, saturation_);
     skin_ = std::move(loaded);
+    if (menuSupport_.IcoLineSkin.empty()) menuSupport_.IcoLineSkin = "ICOLINE";
     constData_ = computeConstData(*skin_);
     skin_->SkinData.Active = true;
 }

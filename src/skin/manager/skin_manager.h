@@ -10,6 +10,7 @@
 #include "plat/handle.h"
 #include "skin/manager/anim_effects.h"
 #include "skin/manager/const_data.h"
+#include "skin/manager/menu_support.h"
 #include "skin/model/loaded_skin.h"
 #include "skin/pack/skin_warning.h"
 
@@ -26,8 +27,8 @@ struct TsStoredSkin {
 // change of skin is told to all forms and their controls with SM_SKINCMD broadcasts.
 class TsSkinManager : public fw::TComponent {
     FW_CLASS(TsSkinManager, fw::TComponent, "Active", "CommonSections", "InternalSkins", "SkinDirectory",
-             "SkinName", "SkinInfo", "HueOffset", "Saturation", "IsDefault", "AnimEffects", "OnAfterChange",
-             "OnBeforeChange")
+             "SkinName", "SkinInfo", "HueOffset", "Saturation", "IsDefault", "AnimEffects", "MenuSupport",
+             "SkinningRules", "SkinnedPopups", "Version", "OnAfterChange", "OnBeforeChange", "OnGetMenuExtraLineData")
 public:
     static constexpr const char* kDefaultSkinDirectory = "c:\\Skins";
     static constexpr const char* kVersion = "5.32";
@@ -61,6 +62,12 @@ public:
     void SetIsDefault(bool v);
     TacAnimEffects& AnimEffects() { return animEffects_; }
     const TacAnimEffects& AnimEffects() const { return animEffects_; }
+    TacMenuSupport& MenuSupport() { return menuSupport_; }
+    const TacMenuSupport& MenuSupport() const { return menuSupport_; }
+    TacSkinningRules SkinningRules() const { return skinningRules_; }
+    void SetSkinningRules(TacSkinningRules rules) { skinningRules_ = rules; }
+    bool SkinnedPopups() const { return skinnedPopups_; }
+    void SetSkinnedPopups(bool on) { skinnedPopups_ = on; }
 
     // The program's folder, against which relative skin directories are read.
     const std::string& ProgramFolder() const { return programFolder_; }
@@ -70,6 +77,7 @@ public:
 
     std::function<void(TsSkinManager&)> OnBeforeChange;
     std::function<void(TsSkinManager&)> OnAfterChange;
+    TacGetExtraLineData OnGetMenuExtraLineData;
 
     // Tells every form and control that a new skin is loaded (SKC_NEWSKIN with this manager),
     // then runs UpdateSkin.
@@ -118,6 +126,9 @@ private:
     int hueOffset_ = 0;
     int saturation_ = 0;
     TacAnimEffects animEffects_;
+    TacMenuSupport menuSupport_;
+    TacSkinningRules skinningRules_{srStdForms, srStdDialogs, srThirdParty};
+    bool skinnedPopups_ = true;
     plat::HWND hotWindow_;
     std::vector<TsStoredSkin> internalSkins_;
     SkinWarning warning_ = messageBoxWarning();
