@@ -9,6 +9,10 @@
 #include "paint/raster/gradient.h"
 #include "paint/raster/key_copy.h"
 #include "paint/raster/masked_copy.h"
+#include "paint/skin_image/border_mask.h"
+#include "paint/skin_image/section_background.h"
+#include "skin/internal/internal_skin.h"
+#include "skin/manager/skin_manager.h"
 
 namespace {
 
@@ -106,6 +110,21 @@ void BM_CopyMaskedRect(benchmark::State& state)
 }
 BENCHMARK(BM_CopyMaskedRect);
 
+// The same without the parent: key pixels mix like the others, as in edges and centres.
+void BM_CopyMaskedRectPlain(benchmark::State& state)
+{
+    gfx::Bitmap src = keyed(kW, 2 * kH), dst = patterned(kW, kH, 2);
+    skin::TsMaskData entry;
+    entry.SourceRect = {0, 0, kW, 2 * kH};
+    entry.MaskType = 1;
+    for (auto _ : state) {
+        paint::CopyMaskedRect({0, 0, kW, kH}, {0, 0, kW, kH}, dst, entry, false, {}, gfx::kKeyColor, src);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dst.byteSize()));
+}
+BENCHMARK(BM_CopyMaskedRectPlain);
+
 void BM_VerticalGradient(benchmark::State& state)
 {
     gfx::Bitmap dst = patterned(kW, kH, 2);
@@ -117,5 +136,66 @@ void BM_VerticalGradient(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dst.byteSize()));
 }
 BENCHMARK(BM_VerticalGradient);
+
+// The internal skin, loaded as the program loads it at start.
+class InternalSkin {
+public:
+    InternalSkin()
+    {
+        manager.SetActive(false);
+        manager.SetWarning(nullptr);
+        manager.SetSkinDirectory("/nonexistent/skins");
+        const auto bytes = skin::internalSkinArchive();
+        manager.InternalSkins().push_back({skin::kInternalSkinName, {bytes.begin(), bytes.end()}});
+        manager.SetSkinName(skin::kInternalSkinName);
+        manager.SetActive(true);
+    }
+    skin::TsSkinManager manager{nullptr};
+};
+
+// The main window's frame: "FORM"'s border mask around the whole window, its corners showing
+// the parent.
+void BM_FormBorderMask(benchmark::State& state)
+{
+    InternalSkin s;
+    const int form = s.manager.GetSkinIndex("FORM");
+    const skin::TsMaskData& entry = s.manager.Skin()->ma.at(std::size_t(s.manager.GetMaskIndex(form, "FORM", "BORDERSMASK")));
+    gfx::Bitmap dst = patterned(kW, kH, 2), parent = patterned(kW + 20, kH + 20, 5);
+    const paint::TsParentCache cache{&parent, 10, 10, true};
+    for (auto _ : state) {
+        paint::PaintBorderMask(dst, dst.rect(), true, true, 1, entry, cache);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FormBorderMask)->Unit(benchmark::kMicrosecond);
+
+// A whole panel's background (262 x 442, the main window's left panel), opaque and with its hot
+// state's full transparency over the parent.
+void BM_PanelBackground(benchmark::State& state)
+{
+    InternalSkin s;
+    const int panel = s.manager.GetSkinIndex("PANEL");
+    gfx::Bitmap dst = patterned(262, 442, 2), parent = patterned(kW, kH, 5);
+    const paint::TsParentCache cache{&parent, 0, 0, true};
+    const int look = int(state.range(0));
+    for (auto _ : state) {
+        paint::PaintSectionBG(panel, "PANEL", cache, gfx::kKeyColor, -1, -1, &s.manager, dst, {8, 40}, dst.rect(), look);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PanelBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The column header's gradient background over a 262 x 442 area: the dearest fill of the skin.
+void BM_GradientBackground(benchmark::State& state)
+{
+    InternalSkin s;
+    const int header = s.manager.GetSkinIndex("COLHEADER");
+    gfx::Bitmap dst = patterned(262, 442, 2);
+    for (auto _ : state) {
+        paint::PaintSectionBG(header, "COLHEADER", {}, gfx::kKeyColor, -1, -1, &s.manager, dst, {}, dst.rect(), 0);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GradientBackground)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

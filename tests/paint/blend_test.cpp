@@ -201,3 +201,21 @@ TEST(BlendColorRect, EveryShareAndOldValueMatchesTheRoundedFormula)
             }
         }
 }
+
+TEST(SumBitmaps, EveryWeightAndPairOfBytesMatchesTheFormula)
+{
+    // Pixel (x, y) mixes destination byte x with source byte y, so each call covers every pair.
+    gfx::Bitmap src = CreateBmp24(256, 256), base = CreateBmp24(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            src.setPixel24(x, y, gfx::rgb(std::uint8_t(y), std::uint8_t(y), std::uint8_t(y)));
+            base.setPixel24(x, y, gfx::rgb(std::uint8_t(x), std::uint8_t(x), std::uint8_t(x)));
+        }
+    for (int w = 0; w < 256; ++w) {
+        gfx::Bitmap dst = base;
+        SumBitmaps(dst, src, std::uint8_t(w));
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                ASSERT_EQ(dst.row(y)[3 * x + 1], (x * w + y * (255 - w) + 127) / 256) << "weight " << w << " d " << x << " s " << y;
+    }
+}

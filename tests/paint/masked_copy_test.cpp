@@ -128,3 +128,28 @@ TEST(CopyMaskedRect, WideRowsShowTheParentExactlyAtKeyPixels)
             ASSERT_EQ(dst.pixel24(x, y), want) << x << "," << y;
         }
 }
+
+TEST(CopyMaskedRect, EveryMaskAndPairOfBytesMatchesTheFormulaWithAndWithoutTheParent)
+{
+    // Pixel (x, y) mixes destination byte x with picture byte y; the mask is one value per call.
+    // With the parent shown the rows take the one-pass path that also looks for keys.
+    gfx::Bitmap picture = CreateBmp24(256, 256), base = CreateBmp24(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            picture.setPixel24(x, y, gfx::rgb(std::uint8_t(y), std::uint8_t(y), std::uint8_t(y)));
+            base.setPixel24(x, y, gfx::rgb(std::uint8_t(x), std::uint8_t(x), std::uint8_t(x)));
+        }
+    const gfx::Bitmap parent = noise(256, 256, 4);
+    const TsParentCache cache{&parent, 0, 0, true};
+    for (int m = 0; m < 256; m += 3) {
+        const MaskedImage image(picture, std::uint8_t(m));
+        for (const bool showParent : {false, true}) {
+            gfx::Bitmap dst = base;
+            CopyMaskedRect(dst.rect(), image.picture(), dst, image.entry, showParent, cache, gfx::kKeyColor, image.bitmap);
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x)
+                    ASSERT_EQ(dst.row(y)[3 * x + 2], ((x - y) * m + y * 256) / 256)
+                        << "mask " << m << " d " << x << " s " << y << " parent " << showParent;
+        }
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "paint/raster/fast24.h"
 #include "paint/raster/rounding.h"
+#include "paint/raster/row_kernel.h"
 
 namespace paint {
 
@@ -60,7 +61,7 @@ inline std::uint8_t colorShareRounded(std::uint16_t share, std::uint16_t add, st
     return std::uint8_t(q - half);
 }
 
-void colorShareRow(std::uint8_t* p, const std::uint16_t* add, int bytes, std::uint16_t share)
+SENTAVIA_ROW_KERNEL void colorShareRow(std::uint8_t* p, const std::uint16_t* add, int bytes, std::uint16_t share)
 {
     for (int k = 0; k < bytes; ++k) p[k] = colorShareRounded(share, add[k], p[k]);
 }

@@ -40,12 +40,12 @@ void StretchTransRect(gfx::Bitmap& destination, const gfx::Rect& destinationRect
             std::memmove(dp, sp + column[0], std::size_t(3) * std::size_t(v.width()));
             continue;
         }
-        const int cy = cache ? parent->Y + y : -1;
-        const std::uint8_t* cacheRow = cy >= 0 && cache && cy < cache->height() ? cache->row(cy) : nullptr;
+        const long long cy = cache ? static_cast<long long>(parent->Y) + y : -1;
+        const std::uint8_t* cacheRow = cy >= 0 && cache && cy < cache->height() ? cache->row(int(cy)) : nullptr;
         for (int i = 0; i < v.width(); ++i, dp += 3) {
             const std::uint8_t* p = sp + column[std::size_t(i)];
             if (keyed && p[0] == kb && p[1] == kg && p[2] == kr) {
-                const int cx = parent ? parent->X + v.left + i : -1;
+                const long long cx = parent ? static_cast<long long>(parent->X) + v.left + i : -1;
                 if (cacheRow && cx >= 0 && cx < cache->width()) std::memcpy(dp, cacheRow + 3 * cx, 3);
                 continue;
             }

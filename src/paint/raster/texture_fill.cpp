@@ -60,29 +60,29 @@ void FillTexture(gfx::Bitmap& canvas, gfx::Rect& rect, const gfx::Bitmap& image,
     switch (mode) {
     case 1: StretchTransRect(canvas, r, image, texture, kNoKey); break;
     case 2:
-        TileTransRect(canvas, {r.left, r.top, r.right, std::min(r.bottom, r.top + h)}, image, texture, kNoKey, nullptr, r);
-        left = rest({r.left, r.top + h, r.right, r.bottom});
+        TileTransRect(canvas, {r.left, r.top, r.right, std::min(r.bottom, gfx::addSaturated(r.top, h))}, image, texture, kNoKey, nullptr, r);
+        left = rest({r.left, gfx::addSaturated(r.top, h), r.right, r.bottom});
         break;
     case 3:
-        TileTransRect(canvas, {r.left, r.top, std::min(r.right, r.left + w), r.bottom}, image, texture, kNoKey, nullptr, r);
-        left = rest({r.left + w, r.top, r.right, r.bottom});
+        TileTransRect(canvas, {r.left, r.top, std::min(r.right, gfx::addSaturated(r.left, w)), r.bottom}, image, texture, kNoKey, nullptr, r);
+        left = rest({gfx::addSaturated(r.left, w), r.top, r.right, r.bottom});
         break;
     case 4:
-        StretchTransRect(canvas, {r.left, r.top, r.right, r.top + h}, image, texture, kNoKey, nullptr, r);
-        left = rest({r.left, r.top + h, r.right, r.bottom});
+        StretchTransRect(canvas, {r.left, r.top, r.right, gfx::addSaturated(r.top, h)}, image, texture, kNoKey, nullptr, r);
+        left = rest({r.left, gfx::addSaturated(r.top, h), r.right, r.bottom});
         break;
     case 5:
-        StretchTransRect(canvas, {r.left, r.top, r.left + w, r.bottom}, image, texture, kNoKey, nullptr, r);
-        left = rest({r.left + w, r.top, r.right, r.bottom});
+        StretchTransRect(canvas, {r.left, r.top, gfx::addSaturated(r.left, w), r.bottom}, image, texture, kNoKey, nullptr, r);
+        left = rest({gfx::addSaturated(r.left, w), r.top, r.right, r.bottom});
         break;
     case 6:
         // The row's tiles start at bottom - h, so a short rectangle shows their lower part.
-        TileTransRect(canvas, {r.left, r.bottom - h, r.right, r.bottom}, image, texture, kNoKey, nullptr, r);
-        left = rest({r.left, r.top, r.right, r.bottom - h});
+        TileTransRect(canvas, {r.left, gfx::subtractSaturated(r.bottom, h), r.right, r.bottom}, image, texture, kNoKey, nullptr, r);
+        left = rest({r.left, r.top, r.right, gfx::subtractSaturated(r.bottom, h)});
         break;
     case 7:
-        TileTransRect(canvas, {r.right - w, r.top, r.right, r.bottom}, image, texture, kNoKey, nullptr, r);
-        left = rest({r.left, r.top, r.right - w, r.bottom});
+        TileTransRect(canvas, {gfx::subtractSaturated(r.right, w), r.top, r.right, r.bottom}, image, texture, kNoKey, nullptr, r);
+        left = rest({r.left, r.top, gfx::subtractSaturated(r.right, w), r.bottom});
         break;
     case 10: {
         const int rows = r.height() / h;

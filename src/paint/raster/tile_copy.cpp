@@ -28,8 +28,8 @@ bool planTiling(const gfx::Bitmap& destination, const gfx::Rect& area, const gfx
     if (area.empty() || piece.empty()) return false;
     t.visible = area.intersected(destination.rect()).intersected(clip);
     if (t.visible.empty()) return false;
-    t.phaseX = (t.visible.left - area.left) % piece.width();
-    t.phaseY = (t.visible.top - area.top) % piece.height();
+    t.phaseX = int((static_cast<long long>(t.visible.left) - area.left) % piece.width());
+    t.phaseY = int((static_cast<long long>(t.visible.top) - area.top) % piece.height());
     const int whole = piece.height() * std::max(1, kBandRows / piece.height());
     t.bandRows = std::min(whole, t.visible.height());
     return true;

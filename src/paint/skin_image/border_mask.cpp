@@ -34,6 +34,7 @@ void PaintBorderMask(gfx::Bitmap& bitmap, const gfx::Rect& rect, bool fillCentre
                      const skin::TsMaskData& entry, const TsParentCache& parent, const TsParentColors& colors)
 {
     if (rect.width() <= 1 || rect.height() <= 1 || bitmap.bitsPerPixel() != 24) return;
+    if (!rect.intersects(bitmap.rect())) return;  // also keeps the sums below in range
     ImageFrame frame;
     if (!FrameOf(entry, state, frame)) return;
     const gfx::Bitmap& src = *frame.Source;

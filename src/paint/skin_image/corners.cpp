@@ -81,9 +81,10 @@ void RefreshCorners(gfx::Bitmap& cache, const skin::TsMaskData& border, int stat
                     std::memcpy(d, fill, 3);
                     continue;
                 }
-                const int cx = parent.X + position.x + x, cy = parent.Y + position.y + y;
+                const long long cx = static_cast<long long>(parent.X) + position.x + x;
+                const long long cy = static_cast<long long>(parent.Y) + position.y + y;
                 if (cx >= 0 && cy >= 0 && cx < behind->width() && cy < behind->height())
-                    std::memcpy(d, behind->row(cy) + 3 * cx, 3);
+                    std::memcpy(d, behind->row(int(cy)) + 3 * cx, 3);
             }
         }
     }

@@ -131,7 +131,8 @@ void fill(const Request& q, gfx::Bitmap& b, const gfx::Rect& r, const TsParentCa
 // The background with its transparency over the parent.
 void paint(const Request& q, gfx::Bitmap& bitmap, const TsParentCache& parent, gfx::Point offset, const gfx::Rect& rect)
 {
-    const TsParentCache at{parent.Bitmap, parent.X + offset.x, parent.Y + offset.y, parent.Ready};
+    const TsParentCache at{parent.Bitmap, gfx::addSaturated(parent.X, offset.x), gfx::addSaturated(parent.Y, offset.y),
+                           parent.Ready};
     const int t = q.values.transparency;
     if (!at.usable() || t == 0) {
         fill(q, bitmap, rect, at);
@@ -149,7 +150,7 @@ void paint(const Request& q, gfx::Bitmap& bitmap, const TsParentCache& parent, g
         return;
     }
     gfx::Bitmap own = CreateBmp24(rect.width(), rect.height());
-    fill(q, own, own.rect(), {at.Bitmap, at.X + rect.left, at.Y + rect.top, at.Ready});
+    fill(q, own, own.rect(), {at.Bitmap, gfx::addSaturated(at.X, rect.left), gfx::addSaturated(at.Y, rect.top), at.Ready});
     if (&bitmap != parent.Bitmap) putParent();
     SumBitmapRect(bitmap, own, std::uint8_t(std::clamp(t * 255 / 100, 0, 255)), rect.topLeft(), own.rect());
 }
@@ -201,7 +202,10 @@ void PaintSectionBG(int sectionIndex, std::string_view sectionName, const TsPare
     if (!overlay || overlay->MaskType == 0) overlay = entryAt(hotTextureIndex, "HOTPATTERN");
     if (overlay && overlay->MaskType > 0 && overlay->StretchMode == 10) {
         gfx::Rect r = rect;
-        FillMaskedTexture(bitmap, r, {parent.Bitmap, parent.X + offset.x, parent.Y + offset.y, parent.Ready}, 10,
+        FillMaskedTexture(bitmap, r,
+                          {parent.Bitmap, gfx::addSaturated(parent.X, offset.x), gfx::addSaturated(parent.Y, offset.y),
+                           parent.Ready},
+                          10,
                           *overlay, skin.MasterBitmap, colors.Key);
     }
 }

@@ -25,7 +25,7 @@ bool usableTarget(const gfx::Bitmap& bitmap, const gfx::Rect& rect)
 
 TsParentCache advanced(const TsParentCache& parent, gfx::Point offset)
 {
-    return {parent.Bitmap, parent.X + offset.x, parent.Y + offset.y, parent.Ready};
+    return {parent.Bitmap, gfx::addSaturated(parent.X, offset.x), gfx::addSaturated(parent.Y, offset.y), parent.Ready};
 }
 
 }  // namespace

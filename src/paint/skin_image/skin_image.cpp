@@ -18,9 +18,9 @@ void drawMasked(gfx::Bitmap& bitmap, gfx::Point point, const ImageFrame& frame, 
     gfx::Rect picture = frame.picture().intersected(src.rect());
     picture.bottom = std::min(picture.bottom, src.height() - frame.Height);
     if (picture.empty()) return;
-    const gfx::Rect at = gfx::Rect::fromSize(point.x + picture.left - frame.Origin.x,
-                                             point.y + picture.top - frame.Origin.y, picture.width(),
-                                             picture.height());
+    const gfx::Rect at = gfx::Rect::fromSize(gfx::addSaturated(point.x, picture.left - frame.Origin.x),
+                                             gfx::addSaturated(point.y, picture.top - frame.Origin.y),
+                                             picture.width(), picture.height());
     const gfx::Rect d = at.intersected(bitmap.rect());
     if (d.empty()) return;
     for (int y = d.top; y < d.bottom; ++y) {

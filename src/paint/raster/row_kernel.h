@@ -1,0 +1,19 @@
+#pragma once
+
+// Pixel row kernels are compiled twice, for the baseline processor and for AVX2, and the loader
+// picks the one the processor runs: the compiler vectorises each at its own width, so the mixes
+// run at twice the bytes per instruction where AVX2 is there. Sanitizer builds keep one copy.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SENTAVIA_ROW_KERNEL_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SENTAVIA_ROW_KERNEL_SANITIZED 1
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(SENTAVIA_ROW_KERNEL_SANITIZED)
+#define SENTAVIA_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define SENTAVIA_ROW_KERNEL
+#endif
