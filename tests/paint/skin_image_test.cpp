@@ -5,6 +5,7 @@
 #include "internal_skin_fixture.h"
 #include "paint/raster/blend.h"
 #include "paint/skin_image/border_mask.h"
+#include "paint/skin_image/control_skin.h"
 #include "paint/skin_image/corners.h"
 #include "paint/skin_image/section_background.h"
 #include "paint/skin_image/section_skin.h"
@@ -249,4 +250,29 @@ TEST_F(SkinImage, MaskedImagesDrawFainterWhenNotOpaque)
         const int s = image.row(1)[3 * 2], m = std::min(image.row(1 + half)[3 * 2] + (opaque ? 0 : 100), 255);
         EXPECT_EQ(b.row(0)[0], ((0 - s) * m + s * 256) >> 8) << opaque;
     }
+}
+
+TEST_F(SkinImage, ControlSkinIsTheSectionSkinWithItsCustomColourAndCornerPictures)
+{
+    // A button with its own colour over a parent: background (the colour, transparency 100 shows
+    // the parent instead), border, and FORMTITLE's corner picture for a title.
+    const gfx::Bitmap parentImage = noise(120, 60, 5);
+    const TsParentCache parent{&parentImage, 0, 0, true};
+    const int title = section("FORMTITLE");
+    const TsControlSkin look{&manager, title, "FORMTITLE", manager.GetMaskIndex(title, "FORMTITLE", "BORDERSMASK"), -1,
+                             -1, 0x336699};
+    gfx::Bitmap viaControl = filled(80, 22, kBefore), viaSection = filled(80, 22, kBefore);
+    PaintControlSkin(look, parent, true, true, viaControl, {5, 6}, viaControl.rect(), 0);
+    // The same from its parts: a section background in the custom colour, the border, the corners.
+    PaintSectionBG(title, "FORMTITLE", parent, 0x336699, -1, -1, &manager, viaSection, {5, 6}, viaSection.rect(), 0);
+    PaintBorderMask(viaSection, viaSection.rect(), true, true, 0, border("FORMTITLE"), {&parentImage, 5, 6, true});
+    PaintCornerImages(viaSection, viaSection.rect(), &manager, title, "FORMTITLE", 0);
+    EXPECT_EQ(viaControl, viaSection);
+    EXPECT_NE(viaControl.pixel24(40, 12), kBefore);
+
+    // No manager or a rectangle outside: nothing.
+    gfx::Bitmap untouched = filled(10, 10, kBefore);
+    PaintControlSkin({nullptr, title, "FORMTITLE"}, parent, true, true, untouched, {}, untouched.rect(), 0);
+    PaintControlSkin(look, parent, true, true, untouched, {}, {0, 0, 11, 10}, 0);
+    EXPECT_EQ(untouched, filled(10, 10, kBefore));
 }
