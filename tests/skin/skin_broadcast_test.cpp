@@ -194,7 +194,12 @@ TEST_F(SkinBroadcast, HotWindowHearsEnterAndTheLastOneLeave)
 
 TEST_F(SkinBroadcast, BecomingTheDefaultManagerTellsItsSkinAgain)
 {
+    std::vector<std::string> hook;
+    TsSkinEngineState* state = TsSkinEngineState::Find(false);
+    state->InstallDialogHook = [&] { hook.push_back("install"); };
+    state->RemoveDialogHook = [&] { hook.push_back("remove"); };
     manager->SetActive(true);
+    manager->SetSkinName(kInternalSkinName);
     EXPECT_EQ(DefaultManager(), manager);
     auto* second = new TsSkinManager(other);  // active without a skin
     EXPECT_EQ(DefaultManager(), manager);
@@ -207,6 +212,9 @@ TEST_F(SkinBroadcast, BecomingTheDefaultManagerTellsItsSkinAgain)
     manager->SetIsDefault(true);
     EXPECT_EQ(DefaultManager(), manager);
     EXPECT_EQ(edit->codes(), (std::vector<SkinCommand>{SKC_NEWSKIN, SKC_STOPFADE, SKC_REFRESH}));
+    // The dialog hook is in while the default manager has a skin, once.
+    manager->SetActive(false);
+    EXPECT_EQ(hook, (std::vector<std::string>{"install", "remove"}));
 }
 
 TEST_F(SkinBroadcast, QuestionsAreAnsweredDirectlyOrByTheWindow)

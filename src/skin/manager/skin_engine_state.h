@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "fw/classes/component.h"
@@ -27,6 +28,10 @@ public:
     bool SkinChanging = false;  // a manager is loading a skin
     bool Broadcasting = false;  // a new skin is being told to the windows
     bool Removing = false;      // skinning is being withdrawn
+    // The window-creation hook that skins standard dialogs, put in by the layer that skins
+    // windows; the default manager installs it while it has a skin.
+    std::function<void()> InstallDialogHook;
+    std::function<void()> RemoveDialogHook;
 
     void AddSkinnedForm(fw::TCustomForm* form);
     void RemoveSkinnedForm(fw::TCustomForm* form);

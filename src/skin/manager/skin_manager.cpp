@@ -289,6 +289,11 @@ void TsSkinManager::SendNewSkin()
         constData_ = skin_ ? computeConstData(*skin_) : TConstantSkinData{};
         BroadcastToAllForms(SKC_NEWSKIN, plat::LPARAM(this));
     }
+    if (TsSkinEngineState* state = TsSkinEngineState::Find(false);
+        state && state->DefaultManager == this && !hookInstalled_ && state->InstallDialogHook) {
+        state->InstallDialogHook();
+        hookInstalled_ = true;
+    }
     UpdateSkin();
 }
 
@@ -324,6 +329,10 @@ void TsSkinManager::SendRemoveSkin()
         }
     } removing{state};
     if (state) state->Removing = true;
+    if (state && state->DefaultManager == this && hookInstalled_) {
+        hookInstalled_ = false;
+        if (state->RemoveDialogHook) state->RemoveDialogHook();
+    }
     if (skin_) skin_->SkinData.Active = false;
     BroadcastToAllForms(SKC_REMOVESKIN, plat::LPARAM(this));
     freeSkin();

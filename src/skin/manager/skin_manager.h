@@ -126,6 +126,7 @@ private:
     int hueOffset_ = 0;
     int saturation_ = 0;
     TacAnimEffects animEffects_;
+    bool hookInstalled_ = false;
     TacMenuSupport menuSupport_;
     TacSkinningRules skinningRules_{srStdForms, srStdDialogs, srThirdParty};
     bool skinnedPopups_ = true;
