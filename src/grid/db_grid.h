@@ -202,6 +202,8 @@ public:
     // Incremental search (dghIncSearch): the next or previous record starting with the text.
     void IncSearchNext(bool backward);
     void EndIncSearch();
+    // Fits a column's width to its title and the records shown (double click on its boundary).
+    void FitColumnWidth(TColumnEh* column);
     // Whether a pressed data row is being followed by the pointer.
     bool Tracking() const { return tracking_; }
 

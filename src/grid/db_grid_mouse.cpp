@@ -47,6 +47,16 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
 {
     pressPoint_ = {x, y};
     sizingPressed_ = false;
+    if (shift.Contains(ssDouble) && button == mbLeft && optionsEh_.Contains(dghDblClickOptimizeColWidth)) {
+        TGridStateEh state = grsNormal;
+        int index = -1, pos = 0, ofs = 0;
+        CalcSizingState(x, y, state, index, pos, ofs);
+        if (TColumnEh* column = state == grsColSizing ? ColumnAt(index) : nullptr) {
+            FitColumnWidth(column);
+            TCustomControl::MouseDown(button, shift, x, y);
+            return;
+        }
+    }
     if (!link_.Active() || shift.Contains(ssDouble) || (button != mbLeft && button != mbRight)) {
         TCustomGridEh::MouseDown(button, shift, x, y);
         return;
@@ -114,6 +124,23 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
         return;
     }
     TCustomGridEh::MouseDown(button, shift, x, y);
+}
+
+void TCustomDBGridEh::FitColumnWidth(TColumnEh* column)
+{
+    // The widest of the title and the records shown, with the painter's text room.
+    const int sortRoom = column->Title()->SortMarker() != smNoneEh ? 16 : 0;
+    int width = TextWidthOf(column->Title()->Font(), column->Title()->Caption()) + sortRoom + 4;
+    if (link_.Active() && column->Field()) {
+        const int saved = link_.ActiveRecord();
+        for (int i = 0; i < link_.RecordCount(); ++i) {
+            link_.SetActiveRecord(i);
+            width = std::max(width, TextWidthOf(column->Font(), column->DisplayText()) + 4);
+        }
+        link_.SetActiveRecord(saved);
+    }
+    column->SetWidth(width);
+    if (OnColWidthsChanged) OnColWidthsChanged(this);
 }
 
 void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y)

@@ -92,6 +92,24 @@ TEST_F(CtrlDelete, AFailingDeleteShowsTheErrorAndLosesNothing)
     EXPECT_EQ(StoredCount(), 20);
 }
 
+TEST_F(CtrlDelete, SelectedRecordsGoTogetherAfterTheirOwnQuestion)
+{
+    grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    for (int recNo : {3, 7}) {
+        query->SetRecNo(recNo);
+        grid->SelectedRows()->SetCurrentRowSelected(true);
+    }
+    Run();
+    PressCtrlDelete(plat::VK_ESCAPE);
+    EXPECT_EQ(asked, "Delete all selected records?");
+    EXPECT_EQ(query->RecordCount(), 20);
+    PressCtrlDelete(plat::VK_RETURN);
+    EXPECT_EQ(query->RecordCount(), 18);
+    EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+    for (const char* gone : {"Entry 0003", "Entry 0007"}) EXPECT_FALSE(query->Locate("basicname", std::string(gone), {}));
+    EXPECT_TRUE(query->Locate("basicname", std::string("Entry 0004"), {}));
+}
+
 // Nothing is asked and nothing deleted where the grid may not delete; without the confirmation
 // option the record goes at once.
 TEST_F(CtrlDelete, TheGuardsAndTheConfirmationOption)

@@ -6,6 +6,8 @@
 #include "db_grid_fixture.h"
 #include "fw/data/data_set.h"
 #include "fw/data/field.h"
+#include "fw/menus/menu_item.h"
+#include "grid/grid_state.h"
 #include "plat/input.h"
 #include "plat/window_pos.h"
 #include "plat/virtual_keys.h"
@@ -191,6 +193,41 @@ TEST_F(Navigation, DraggingTheTitleBoundaryResizesTheColumn)
     EXPECT_TRUE(column->WidthAssigned());
     EXPECT_EQ(told, 2);
     EXPECT_EQ(grid->Columns()->Count(), 1);  // a single data column never moves
+
+    // A double click on the boundary fits the column to its title and the records shown.
+    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghDblClickOptimizeColWidth});
+    const TRect title = grid->CellBounds(1, 0);
+    const plat::POINT at = OnScreen(title.right, (title.top + title.bottom) / 2);
+    desk.script().advance(1000).doubleClick(at.x, at.y);
+    Run();
+    const int fitted = column->Width();
+    EXPECT_LT(fitted, 183);
+    EXPECT_GE(fitted, grid->TextWidthOf(column->Title()->Font(), "Название модуля"));
+    EXPECT_GE(fitted, grid->TextWidthOf(column->Font(), "Entry 0026"));
+    EXPECT_EQ(grid->ColWidths(1), fitted);
+}
+
+TEST_F(Navigation, WithRowSelectionLeftAndRightScrollTheColumns)
+{
+    grid->Columns()->Items(0)->SetWidth(150);
+    for (const char* name : {"descr", "basicname"}) {
+        TDBGridColumnEh* c = grid->Columns()->Add();
+        c->SetFieldName(name);
+        c->SetWidth(150);
+    }
+    Run();
+    ASSERT_EQ(grid->FirstVisibleCol(), 1);
+    const int last = grid->MaxFirstVisibleCol();
+    ASSERT_GT(last, 1);
+    const unsigned keys[] = {plat::VK_RIGHT, plat::VK_RIGHT, plat::VK_RIGHT, plat::VK_LEFT};
+    const int firsts[] = {2, 3, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        desk.script().key(keys[i]);
+        Run();
+        EXPECT_EQ(grid->FirstVisibleCol(), std::min(firsts[i], last)) << i;
+        EXPECT_EQ(grid->Col(), 1);  // row selection keeps the first column current
+        EXPECT_EQ(query->RecNo(), 1);
+    }
 }
 
 TEST_F(Navigation, TitleClicksAreToldAndTitleButtonsCycleTheSortMarker)
@@ -222,6 +259,39 @@ TEST_F(Navigation, TitleClicksAreToldAndTitleButtonsCycleTheSortMarker)
     desk.script().keyDown(plat::VK_CONTROL).click(t.x, t.y).keyUp(plat::VK_CONTROL);
     Run();
     EXPECT_EQ(column->Title()->SortMarker(), smNoneEh);  // Ctrl turns an upward marker off
+}
+
+TEST_F(Navigation, TheIndicatorTitleMenuTogglesColumnsAndOffersTheEditActions)
+{
+    grid->IndicatorTitle.TitleButton = true;
+    grid->EditActions = {geaDeleteEh};
+    TColumnEh* column = grid->Columns()->Items(0);
+    std::vector<std::string> items;
+    std::vector<bool> enabled;
+    bool pressed = false;
+    const TRect corner = grid->CellBounds(0, 0);
+    const plat::POINT p = OnScreen((corner.left + corner.right) / 2, (corner.top + corner.bottom) / 2);
+    desk.script()
+        .move(p.x, p.y)
+        .press()
+        .call([&] {
+            TMenuItem* root = TGridEhState::Get(grid)->IndicatorTitleMenu()->Items();
+            for (int i = 0; i < root->Count(); ++i) {
+                items.push_back(root->Items(i)->Caption());
+                enabled.push_back(root->Items(i)->Enabled());
+            }
+            pressed = grid->IndicatorTitlePressed();
+        })
+        .key(plat::VK_DOWN)
+        .key(plat::VK_RIGHT)
+        .key(plat::VK_RETURN)  // "Название модуля" under "Visible columns"
+        .release();
+    Run();
+    EXPECT_EQ(items, (std::vector<std::string>{"Visible columns", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, false, true, false}));
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(grid->IndicatorTitlePressed());
+    EXPECT_FALSE(column->Visible());
 }
 
 TEST_F(Navigation, IncrementalSearchFollowsTheTypedText)
