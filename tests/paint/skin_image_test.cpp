@@ -4,6 +4,7 @@
 
 #include "internal_skin_fixture.h"
 #include "paint/raster/blend.h"
+#include "paint/raster/lent_pixels.h"
 #include "paint/skin_image/border_mask.h"
 #include "paint/skin_image/control_skin.h"
 #include "paint/skin_image/corners.h"
@@ -275,4 +276,48 @@ TEST_F(SkinImage, ControlSkinIsTheSectionSkinWithItsCustomColourAndCornerPicture
     PaintControlSkin({nullptr, title, "FORMTITLE"}, parent, true, true, untouched, {}, untouched.rect(), 0);
     PaintControlSkin(look, parent, true, true, untouched, {}, {0, 0, 11, 10}, 0);
     EXPECT_EQ(untouched, filled(10, 10, kBefore));
+}
+
+TEST_F(SkinImage, TheScrollBarsIndexFormKeepsItsOwnRules)
+{
+    // PANEL hot: transparency 100. Without a ready parent the fill runs (the section's hot colour,
+    // white); a parent colour is never consulted; percentages adding to exactly 100 leave the
+    // gradient alone, above 100 the colour goes over it.
+    const int panel = section("PANEL");
+    skin::TsGeneralData& g = general("PANEL");
+    gfx::Bitmap b = filled(6, 4, kBefore);
+    PaintSectionBGIndexed(panel, {}, -1, -1, &manager, b, {}, b.rect(), 1);
+    EXPECT_EQ(b, filled(6, 4, 0xFFFFFF));
+
+    const gfx::Bitmap parentImage = filled(20, 20, 0x00AA00);
+    PaintSectionSkin(TsSectionIndexes{}, panel, {&parentImage, 0, 0, true}, &manager, b, {2, 2}, b.rect(), 1, true);
+    EXPECT_EQ(b, filled(6, 4, 0x00AA00));  // the parent copied; no border without an index
+
+    g.HotTransparency = 0;
+    g.HotGradientPercent = 100;
+    g.HotGradientData = "x";
+    g.HotGradientArray = {{0x000000, 0x000000, 100, 0, 0}};
+    for (const auto& [image, want] : {std::pair{0, 0x000000u}, std::pair{20, 0xFFFFFFu}}) {
+        g.HotImagePercent = image;  // no texture index: nothing laid, the sum still counts
+        PaintSectionBGIndexed(panel, {}, -1, -1, &manager, b, {}, b.rect(), 1);
+        EXPECT_EQ(b.pixel24(3, 2), want) << image;
+    }
+}
+
+TEST_F(SkinImage, SectionToContextCopiesTheComposedSkinAtTheRectangle)
+{
+    const int edit = section("EDIT");
+    gfx::Bitmap expected = filled(30, 12, kBefore);
+    PaintSectionSkin(edit, "EDIT", {}, -1, -1, &manager, expected, {}, expected.rect(), 0, true);
+    gfx::Bitmap screen = filled(40, 20, kBefore);
+    {
+        LentPixels lent(screen);
+        PaintSectionToDC(edit, "EDIT", {}, &manager, lent.dc(), {}, gfx::Rect::fromSize(5, 4, 30, 12), 0, true);
+        PaintSectionToDC(edit, "EDIT", {}, &manager, lent.dc(), {}, {-1, 0, 10, 10}, 0, true);  // refused
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = x >= 5 && x < 35 && y >= 4 && y < 16;
+            ASSERT_EQ(screen.pixel24(x, y), inside ? expected.pixel24(x - 5, y - 4) : kBefore) << x << "," << y;
+        }
 }
