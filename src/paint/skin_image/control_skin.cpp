@@ -7,6 +7,13 @@
 
 namespace paint {
 
+void PaintControlBG(const TsControlSkin& control, const TsParentCache& parent, int state, gfx::Bitmap& bitmap,
+                    gfx::Point offset, const gfx::Rect& rect, const TsParentColors& colors)
+{
+    PaintSectionBG(control.SkinIndex, control.SkinSection, parent, control.CustomColor, control.HotTextureIndex,
+                   control.TextureIndex, control.Manager, bitmap, offset, rect, state, colors);
+}
+
 void PaintControlSkin(const TsControlSkin& control, const TsParentCache& parent, bool fillCentre, bool showParent,
                       gfx::Bitmap& bitmap, gfx::Point offset, const gfx::Rect& rect, int state,
                       const TsParentColors& colors)
@@ -14,8 +21,7 @@ void PaintControlSkin(const TsControlSkin& control, const TsParentCache& parent,
     const skin::TsSkinManager* manager = control.Manager;
     if (!manager || !manager->Skin() || !manager->IsValidSkinIndex(control.SkinIndex)) return;
     if (bitmap.bitsPerPixel() != 24 || rect.empty() || !bitmap.rect().contains(rect)) return;
-    PaintSectionBG(control.SkinIndex, control.SkinSection, parent, control.CustomColor, control.HotTextureIndex,
-                   control.TextureIndex, manager, bitmap, offset, rect, state, colors);
+    PaintControlBG(control, parent, state, bitmap, offset, rect, colors);
     const skin::LoadedSkin& skin = *manager->Skin();
     if (skin.IsValidImgIndex(control.BorderIndex)) {
         const TsParentCache behind{parent.Bitmap, gfx::addSaturated(parent.X, offset.x),

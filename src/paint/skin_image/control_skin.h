@@ -27,6 +27,10 @@ struct TsControlSkin {
     gfx::Color CustomColor = gfx::kKeyColor;
 };
 
+// A control's background: its section's, in its custom colour when it has one.
+void PaintControlBG(const TsControlSkin& control, const TsParentCache& parent, int state, gfx::Bitmap& bitmap,
+                    gfx::Point offset, const gfx::Rect& rect, const TsParentColors& colors = {});
+
 // A control's whole look: its section's background, its border mask (the parent cache offset
 // advanced by `offset`), then the section's corner pictures drawn opaque. Nothing without a
 // bitmap or manager, for an invalid section, or for a rectangle not inside the bitmap.
