@@ -35,6 +35,7 @@ public:
 class TForm1;
 TForm1* Form1 = nullptr;
 bool failLoading = false;
+bool failCreating = false;
 
 // The main window's shape: built in resource order, the data parts loaded before the create
 // handler runs.
@@ -63,6 +64,7 @@ public:
         OnCreate = [this](TObject*) {
             journal.push_back(std::string("create, Form1 ") + (Form1 == this ? "set" : "unset") + ", " +
                               (FindComponent("ADOQuery1")->Loading() ? "loading" : "loaded"));
+            if (failCreating) throw base::Error("The skin file is damaged.");
             SetCaption("Sentavia reference");
         };
         resource.Finish();
@@ -80,6 +82,7 @@ protected:
         journal.clear();
         Form1 = nullptr;
         failLoading = false;
+        failCreating = false;
         app.SetTitle("Sentavia");
     }
     POINT Centre(TControl* c) { return c->ClientToScreen({c->Width() / 2, c->Height() / 2}); }
@@ -152,6 +155,33 @@ TEST_F(Forms, AnErrorReachingTheLoopIsShownAndTheProgramGoesOn)
         });
     app.Run();
     EXPECT_EQ(shown, "Nothing was found.");
+}
+
+// Only an error while the components load ends the program: one from the create handler is
+// shown and the start goes on; one from the close handler is shown and the window still closes.
+TEST_F(Forms, ErrorsFromTheCreateAndCloseHandlersAreShownAndTheProgramGoesOnOrEnds)
+{
+    failCreating = true;
+    std::vector<std::string> shown;
+    auto answerBox = [&] {
+        desk.script()
+            .call([&] { shown.push_back(MessageBoxText("Sentavia")); })
+            .key(VK_RETURN);
+    };
+    answerBox();
+    app.CreateForm(Form1);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(app.MainForm(), Form1);
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_EQ(Form1->Caption(), "Form1");  // the rest of the handler was skipped
+    EXPECT_EQ(shown, (std::vector<std::string>{"The skin file is damaged."}));
+
+    Form1->OnClose = [](TObject*, TCloseAction&) { throw base::Error("Unable to write to /opt/quillex.ini"); };
+    desk.script().click(Centre(Form1->closeButton).x, Centre(Form1->closeButton).y);
+    answerBox();
+    app.Run();
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(shown, (std::vector<std::string>{"The skin file is damaged.", "Unable to write to /opt/quillex.ini"}));
 }
 
 TEST_F(Forms, TabAndShiftTabMoveTheFocusAndEnterAndExitFollow)

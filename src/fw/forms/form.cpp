@@ -251,9 +251,32 @@ void TCustomForm::ControlRemoving(TControl* control)
         screen->SetActiveControl(nullptr);
 }
 
+// Only an error while the components load ends the program: one from the create handler is
+// shown, the rest of the handler is skipped and the form goes on as it stands.
 void TCustomForm::DoCreate()
 {
-    if (OnCreate) OnCreate(this);
+    if (!OnCreate) return;
+    try {
+        OnCreate(this);
+    } catch (...) {
+        TApplicationCore* app = TApplicationCore::Running();
+        if (!app) throw;
+        app->HandleException(this);
+    }
+}
+
+// A close handler that fails is reported and the close goes on with the action it had, so that
+// a window can always be closed (a settings file that cannot be written must not keep the
+// program open).
+void TCustomForm::RunCloseHandler(TCloseAction& action)
+{
+    try {
+        DoClose(action);
+    } catch (...) {
+        TApplicationCore* app = TApplicationCore::Running();
+        if (!app) throw;
+        app->HandleException(this);
+    }
 }
 
 void TCustomForm::DoShow()
@@ -345,7 +368,7 @@ void TCustomForm::Close()
     }
     if (!CloseQuery()) return;
     TCloseAction action = caHide;
-    DoClose(action);
+    RunCloseHandler(action);
     if (action == caNone) return;
     TApplication* app = Application();
     if (app && app->MainForm() == this) {
@@ -416,7 +439,7 @@ TModalResult TCustomForm::ShowModal()
         TCloseAction action = caNone;
         if (CloseQuery()) {
             action = caHide;
-            DoClose(action);
+            RunCloseHandler(action);
         }
         if (action == caNone) {
             modalResult_ = mrNone;

@@ -53,7 +53,8 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result) { modalResult_ = result; }
     // Asks OnCloseQuery, then OnClose decides what happens: hide (the default), free, minimise or
-    // nothing. Closing the main form ends the application; closing a modal form ends its run.
+    // nothing (an error from OnClose is shown and the close goes on). Closing the main form ends
+    // the application; closing a modal form ends its run.
     void Close();
     bool CloseQuery();
     // Frees the form once the messages now queued for it are handled.
@@ -80,7 +81,8 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
-    // Runs OnCreate; called once the form's components are loaded.
+    // Runs OnCreate; called once the form's components are loaded. An error it raises goes to
+    // the application's handler and the form stays.
     virtual void DoCreate();
 
 protected:
@@ -98,6 +100,7 @@ private:
     void Activated(bool active);
     void PlaceForShowing();
     void SetWindowFocus();
+    void RunCloseHandler(TCloseAction& action);
     bool HandleDialogKey(TMessage& m);
     // The menu bar's part of the frame: its room, painting, hit-testing and clicks, the menu's
     // commands and owner-drawn items. True when the message was the bar's.
