@@ -118,6 +118,16 @@ TEST_F(Forms, MainFormLoadsInResourceOrderThenRunsItsCreateHandlerAndLaysOutOnRe
     EXPECT_TRUE(IsWindow(Form1->WindowHandle()));  // the form lives on until the application goes
 }
 
+TEST_F(Forms, FreeingTheMainFormEndsTheRun)
+{
+    app.CreateForm(Form1);
+    desk.script().call([&] { delete Form1; });
+    app.Run();
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(app.MainForm(), nullptr);
+    EXPECT_EQ(Screen()->FormCount(), 0);
+}
+
 TEST_F(Forms, AnErrorWhileTheMainFormLoadsIsShownAndEndsTheProgram)
 {
     failLoading = true;

@@ -416,11 +416,11 @@ TEST_F(Menus, MenusFreedWhileOpenEndCleanly)
         })
         .call([&] {
             ASSERT_TRUE(MenuWindow());
-            delete form;  // the form with its bar and its menu
+            delete form;  // the form with its bar and its menu; the run ends with the main form
             form = nullptr;
-        })
-        .call([&] { EXPECT_FALSE(MenuWindow()); });
-    RunScript();
+        });
+    app.Run();
+    EXPECT_FALSE(MenuWindow());
     EXPECT_EQ(Screen()->FormCount(), 0);
 }
 

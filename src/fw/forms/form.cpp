@@ -40,7 +40,11 @@ TCustomForm::~TCustomForm()
         }
     }
     if (TApplication* app = Application()) {
-        if (app->mainForm_ == this) app->mainForm_ = nullptr;
+        // A program without its main form has nothing left to run for.
+        if (app->mainForm_ == this) {
+            app->mainForm_ = nullptr;
+            if (!app->IsDestroying()) app->Terminate();
+        }
         if (TScreen* screen = app->Screen()) screen->RemoveForm(this);
     }
     activeControl_ = focusedControl_ = nullptr;
