@@ -5,7 +5,9 @@
 
 namespace paint {
 
-// A panel with its skin link (section "PANEL" unless named).
+// A panel that wears its skin section ("PANEL" unless named): its whole look is composed in the
+// skin data's cache and copied to the screen at once, with its labels painted over it. Without
+// an active skin it is the framework panel.
 class TsPanel : public fw::TPanel {
     FW_CLASS(TsPanel, fw::TPanel, "SkinData")
 public:
@@ -14,8 +16,19 @@ public:
     TsCommonData* SkinData() { return &skinData_; }
     void Loaded() override;
 
+    // Composes the panel's look (background, border, caption) in the cache.
+    void ComposeCache();
+    // The skinned paint onto a context; children repaint over the new image when asked.
+    void PaintSkinned(plat::HDC dc, bool notifyChildren);
+
+protected:
+    void Dispatch(fw::TMessage& message) override;
+
 private:
     TsCommonData skinData_{this, kClassCodePanel};
+
+    bool canPaint() const;
+    void handleSkinCommand(fw::TMessage& message);
 };
 
 }  // namespace paint
