@@ -134,12 +134,14 @@ bool TCustomDBGridEh::RowKeys(unsigned short key, TShiftState shift)
         }
         break;
     case plat::VK_ESCAPE:
+        // The editor goes first: it hands its text back, which the cancel then drops.
+        if (!options_.Contains(dgAlwaysShowEditor)) HideEditor();
         if (d.State() == dsEdit || d.State() == dsInsert) {
             link_.SetModified(false);
             d.Cancel();
         }
         DropSelection();
-        if (!options_.Contains(dgAlwaysShowEditor)) HideEditor();
+        RefreshEditor();
         CancelMouseMode();
         return true;
     case plat::VK_INSERT:

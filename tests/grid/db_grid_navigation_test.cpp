@@ -8,6 +8,7 @@
 #include "fw/data/field.h"
 #include "fw/menus/menu_item.h"
 #include "grid/grid_state.h"
+#include "grid/inplace_edit.h"
 #include "plat/input.h"
 #include "plat/window_pos.h"
 #include "plat/virtual_keys.h"
@@ -292,6 +293,61 @@ TEST_F(Navigation, TheIndicatorTitleMenuTogglesColumnsAndOffersTheEditActions)
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(grid->IndicatorTitlePressed());
     EXPECT_FALSE(column->Visible());
+}
+
+// Ctrl+' copies the value of the record above into the current one, only where the cell can be
+// edited: never under row selection, never in the first data row.
+TEST_F(Navigation, CtrlQuoteCopiesFromTheRowAboveWhereEditingIsPossible)
+{
+    const auto ctrlQuote = [this] {
+        desk.script().chord(plat::VK_CONTROL, 222);
+        Run();
+    };
+    query->SetRecNo(5);
+    Run();
+    ctrlQuote();
+    EXPECT_EQ(Current(), "Entry 0005");
+    EXPECT_EQ(query->State(), dsBrowse);
+
+    grid->SetOptions({dgEditing, dgTitles, dgIndicator, dgColLines, dgRowLines, dgTabs});
+    Run();
+    ASSERT_GT(grid->DataLink()->ActiveRecord(), 0);
+    ctrlQuote();
+    EXPECT_EQ(query->State(), dsEdit);
+    EXPECT_EQ(Current(), "Entry 0004");
+    ASSERT_NE(grid->EditorWindow(), nullptr);
+    EXPECT_TRUE(grid->EditorWindow()->Visible());
+    EXPECT_EQ(grid->EditorWindow()->Text(), "Entry 0004");
+    desk.script().key(plat::VK_ESCAPE);  // not kept
+    Run();
+    EXPECT_EQ(query->State(), dsBrowse);
+    EXPECT_EQ(Current(), "Entry 0005");
+
+    query->First();
+    Run();
+    ctrlQuote();
+    EXPECT_EQ(query->State(), dsBrowse);
+    EXPECT_EQ(Current(), "Entry 0001");
+}
+
+TEST_F(Navigation, DraggingATitleMovesItsColumn)
+{
+    TDBGridColumnEh* second = grid->Columns()->Add();
+    second->SetFieldName("descr");
+    grid->Columns()->Items(0)->SetWidth(100);
+    second->SetWidth(100);
+    Run();
+    std::vector<int> moved;
+    grid->OnColumnMoved = [&](TCustomDBGridEh*, int from, int to) { moved = {from, to}; };
+    const TRect a = grid->CellBounds(1, 0), b = grid->CellBounds(2, 0);
+    const plat::POINT from = OnScreen((a.left + a.right) / 2, (a.top + a.bottom) / 2);
+    const plat::POINT to = OnScreen((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    desk.script().drag(from.x, from.y, to.x, to.y);
+    Run();
+    EXPECT_EQ(grid->Columns()->Items(0)->FieldName(), "descr");
+    EXPECT_EQ(grid->Columns()->Items(1)->FieldName(), "basicname");
+    EXPECT_EQ(moved, (std::vector<int>{1, 2}));
+    EXPECT_EQ(query->RecNo(), 1);
 }
 
 TEST_F(Navigation, IncrementalSearchFollowsTheTypedText)
