@@ -41,6 +41,7 @@ protected:
                 asked = box->Message()->Caption();
                 hasCancel = box->Button(mbCancel) != nullptr && box->Button(mbOK) != nullptr;
                 confirmIcon = box->Caption() == "Confirm";
+                desk.saveScreenshot(SENTAVIA_TEST_OUT "/grid_delete_question.png");
                 desk.script().key(answer);
             }
         });
