@@ -213,6 +213,8 @@ void TCustomDBGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, int
     const bool sized = sizingPressed_;
     sizingPressed_ = false;
     StopTracking();
+    // The framework lets go of the left button's capture; the right one's is ours.
+    if (button == mbRight && MouseCapture()) SetMouseCapture(false);
     const TGridCoord cell = CellAt(x, y);
     if (TColumnEh* pressed = pressedTitle_) {
         SetPressedTitle(nullptr);

@@ -129,6 +129,13 @@ TEST_F(Navigation, APressOnARowMovesTheDataSetThereInOneStep)
     EXPECT_EQ(Current(), "Entry 0004");
     EXPECT_TRUE(grid->Focused());
     ExpectRowOnRecord();
+    // The right button takes the same path, and lets the mouse go again.
+    const plat::POINT q = RowPoint(1);
+    desk.script().advance(1000).click(q.x, q.y, plat::MouseButton::Right);
+    Run();
+    EXPECT_EQ(Current(), "Entry 0002");
+    EXPECT_EQ(moves, 2);
+    EXPECT_FALSE(desk.captured());
 }
 
 // Held below the rows, the pointer pulls records in: min(8, d div 6) per tick, every
@@ -328,6 +335,19 @@ TEST_F(Navigation, CtrlQuoteCopiesFromTheRowAboveWhereEditingIsPossible)
     ctrlQuote();
     EXPECT_EQ(query->State(), dsBrowse);
     EXPECT_EQ(Current(), "Entry 0001");
+}
+
+TEST_F(Navigation, AnUntouchedInsertGoesWhenTheFocusLeaves)
+{
+    grid->SetOptions({dgEditing, dgTitles, dgIndicator, dgColLines, dgRowLines, dgTabs, dgCancelOnExit});
+    Run();
+    desk.script().key(plat::VK_INSERT);
+    Run();
+    EXPECT_EQ(query->State(), dsInsert);
+    Focus(false);
+    EXPECT_EQ(query->State(), dsBrowse);
+    EXPECT_EQ(query->RecordCount(), 100);
+    ExpectRowOnRecord();
 }
 
 TEST_F(Navigation, DraggingATitleMovesItsColumn)
