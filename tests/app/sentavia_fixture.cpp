@@ -58,13 +58,18 @@ void Sentavia::Start()
 
 plat::POINT Sentavia::Centre(fw::TControl* c) const { return c->ClientToScreen({c->Width() / 2, c->Height() / 2}); }
 
+void Sentavia::Next(const std::function<void(plat::InputScript&)>& queue)
+{
+    plat::InputScript more;
+    queue(more);
+    auto& steps = desk.script().steps();
+    steps.insert(steps.begin(), std::make_move_iterator(more.steps().begin()),
+                 std::make_move_iterator(more.steps().end()));
+}
+
 void Sentavia::ClickNext(plat::POINT p)
 {
-    plat::InputScript click;
-    click.click(p.x, p.y);
-    auto& steps = desk.script().steps();
-    steps.insert(steps.begin(), std::make_move_iterator(click.steps().begin()),
-                 std::make_move_iterator(click.steps().end()));
+    Next([p](plat::InputScript& s) { s.click(p.x, p.y); });
 }
 
 std::vector<std::string> Sentavia::ShownNames()

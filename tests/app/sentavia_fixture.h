@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ protected:
     // From inside a step of the script: a click at the point, or on the control where it is now,
     // comes next, before the steps queued already.
     void ClickNext(plat::POINT p);
+    // From inside a step: these steps come next.
+    void Next(const std::function<void(plat::InputScript&)>& queue);
     void ClickNext(fw::TControl* c) { ClickNext(Centre(c)); }
     std::vector<std::string> ShownNames();  // the names of the grid's rows, top to bottom
     std::string MessageText() const;        // the message form or box now shown ("" when none)
