@@ -21,7 +21,7 @@ namespace {
 
 using fw::TForm;
 
-class SkinnedControls : public ::testing::Test {
+class UnskinnedControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,7 +35,7 @@ protected:
     TForm* form = nullptr;
 };
 
-TEST_F(SkinnedControls, EachTakesTheSectionOfItsKindAndNamesAreUpperCase)
+TEST_F(UnskinnedControls, EachTakesTheSectionOfItsKindAndNamesAreUpperCase)
 {
     auto* panel = new TsPanel(form);
     auto* button = new TsButton(form);
@@ -57,7 +57,7 @@ TEST_F(SkinnedControls, EachTakesTheSectionOfItsKindAndNamesAreUpperCase)
     EXPECT_EQ(DefaultSkinSection(999, "TsWhatever"), "TSWHATEVER");
 }
 
-TEST_F(SkinnedControls, ABoundLabelSitsBesideItsControlAndFollowsIt)
+TEST_F(UnskinnedControls, ABoundLabelSitsBesideItsControlAndFollowsIt)
 {
     auto* edit = new TsEdit(form);
     edit->SetName("sEdit1");
@@ -112,7 +112,7 @@ TEST_F(SkinnedControls, ABoundLabelSitsBesideItsControlAndFollowsIt)
     EXPECT_EQ(form->ControlCount(), 0);
 }
 
-TEST_F(SkinnedControls, ALinkShowsItsHoverFontUnderTheMouseAndOpensItsAddressWhenPressed)
+TEST_F(UnskinnedControls, ALinkShowsItsHoverFontUnderTheMouseAndOpensItsAddressWhenPressed)
 {
     auto* link = new TsWebLabel(form);
     link->SetBounds(8, 8, 10, 10);
