@@ -192,6 +192,19 @@ const skin::TsGeneralData* TsCommonData::Section() const
     return &m->Skin()->gd[std::size_t(SkinIndex)];
 }
 
+TsControlSkin TsCommonData::ControlSkin() const
+{
+    TsControlSkin look;
+    look.Manager = GetSkinManager();
+    look.SkinIndex = SkinIndex;
+    look.SkinSection = skinSection_;
+    look.BorderIndex = BorderIndex;
+    look.TextureIndex = Texture;
+    look.HotTextureIndex = HotTexture;
+    if (customColor_ && owner_) look.CustomColor = gfx::Color(fw::ColorToRGB(owner_->Color()));
+    return look;
+}
+
 const skin::TsMaskData* TsCommonData::Border() const
 {
     const skin::TsSkinManager* m = GetSkinManager();

@@ -9,6 +9,7 @@
 #include "gfx/color.h"
 #include "gfx/geometry.h"
 #include "paint/raster/parent_cache.h"
+#include "paint/skin_image/control_skin.h"
 #include "plat/handle.h"
 
 namespace fw {
@@ -59,6 +60,8 @@ public:
     bool Skinned(bool activeTest = true) const;
     // The section record, or null when not skinned.
     const skin::TsGeneralData* Section() const;
+    // What the skin drawing routines need of this control.
+    TsControlSkin ControlSkin() const;
     // The section's border mask entry, or null.
     const skin::TsMaskData* Border() const;
 
