@@ -263,6 +263,8 @@ private:
     bool CtrlKeys(unsigned short key, fw::TShiftState shift);
     void TabKey(bool back);
     void StepRecords(int distance);
+    bool CanSelectRecords() const;
+    void SelectRecordsBack(int distance);
     void CopyFromRowAbove();
     bool IncSearchKey(unsigned short key, fw::TShiftState shift);
     bool IncSearchFor(const std::string& text, bool includeCurrent, bool backward);

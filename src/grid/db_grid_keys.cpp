@@ -76,6 +76,13 @@ bool TCustomDBGridEh::RowKeys(unsigned short key, TShiftState shift)
     case plat::VK_TAB: EndIncSearch(); break;
     default: break;
     }
+    if ((key == plat::VK_DOWN || key == plat::VK_UP) && shift.Contains(ssShift) && CanSelectRecords() &&
+        d.State() == dsBrowse) {
+        // Shift with an arrow takes the record it leaves and the one it reaches.
+        selection_.Rows().SetCurrentRowSelected(true);
+        if (link_.MoveBy(key == plat::VK_DOWN ? 1 : -1) != 0) selection_.Rows().SetCurrentRowSelected(true);
+        return true;
+    }
     switch (key) {
     case plat::VK_DOWN:
         if (InsertingUnchanged(d, link_)) {
@@ -160,6 +167,35 @@ bool TCustomDBGridEh::RowKeys(unsigned short key, TShiftState shift)
         return true;
     }
     return false;
+}
+
+bool TCustomDBGridEh::CanSelectRecords() const
+{
+    return options_.Contains(dgMultiSelect) && AllowedSelections.Contains(gstRecordBookmarks) && link_.Active();
+}
+
+void TCustomDBGridEh::SelectRecordsBack(int distance)
+{
+    // The current record and the `distance` records before it (after it when negative).
+    TDataSet* d = link_.DataSet();
+    if (!d) return;
+    selection_.Rows().SetCurrentRowSelected(true);
+    if (distance == 0) return;
+    const int step = distance > 0 ? -1 : 1;
+    d->DisableControls();
+    int went = 0;
+    try {
+        for (int i = 0; i != distance; i -= step) {
+            if (d->MoveBy(step) == 0) break;
+            went += step;
+            selection_.Rows().SetCurrentRowSelected(true);
+        }
+        d->MoveBy(-went);
+    } catch (...) {
+        d->EnableControls();
+        throw;
+    }
+    d->EnableControls();
 }
 
 bool TCustomDBGridEh::CtrlKeys(unsigned short key, TShiftState shift)

@@ -111,13 +111,21 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
         SetClickCell(cell);
         EndIncSearch();
         if (!options_.Contains(dgAlwaysShowEditor)) HideEditor();
-        if (cell.Y != Row()) {
+        const int distance = cell.Y - Row();
+        if (distance != 0) {
             UpdateHeld held(*this);
-            link_.MoveBy(cell.Y - Row());
+            link_.MoveBy(distance);
         }
         if (cell.X >= indicatorCols_) SelectColumn(cell.X);
         if (optionsEh_.Contains(dghClearSelection) && !shift.Contains(ssCtrl) && !shift.Contains(ssShift))
             DropSelection();
+        if (CanSelectRecords() && button == mbLeft) {
+            // Ctrl toggles the pressed record; Shift takes every record from the old current one.
+            if (shift.Contains(ssCtrl))
+                selection_.Rows().SetCurrentRowSelected(!selection_.Rows().CurrentRowSelected());
+            else if (shift.Contains(ssShift))
+                SelectRecordsBack(distance);
+        }
         tracking_ = true;
         SetMouseCapture(true);
         TCustomControl::MouseDown(button, shift, x, y);

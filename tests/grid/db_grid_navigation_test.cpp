@@ -138,6 +138,49 @@ TEST_F(Navigation, APressOnARowMovesTheDataSetThereInOneStep)
     EXPECT_FALSE(desk.captured());
 }
 
+// With multi-selection, Ctrl+click toggles a record, Shift+click and Shift+arrows take the records
+// passed over, and a plain click drops the selection.
+TEST_F(Navigation, RecordsAreSelectedWithCtrlAndShift)
+{
+    grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    Run();
+    TBookmarkListEh* rows = grid->SelectedRows();
+    const auto selected = [&] {
+        std::vector<int> out;
+        const int saved = query->RecNo();
+        for (int r = 1; r <= 12; ++r) {
+            query->SetRecNo(r);
+            if (rows->CurrentRowSelected()) out.push_back(r);
+        }
+        query->SetRecNo(saved);
+        Run();
+        return out;
+    };
+    const auto click = [&](int row, unsigned modifier) {
+        const plat::POINT p = RowPoint(row);
+        if (modifier) desk.script().keyDown(modifier);
+        desk.script().click(p.x, p.y);
+        if (modifier) desk.script().keyUp(modifier);
+        desk.script().advance(1000);
+        Run();
+    };
+    click(2, plat::VK_CONTROL);
+    click(4, plat::VK_CONTROL);
+    EXPECT_EQ(selected(), (std::vector<int>{3, 5}));
+    click(4, plat::VK_CONTROL);
+    EXPECT_EQ(selected(), (std::vector<int>{3}));
+    click(6, plat::VK_SHIFT);  // from record 5 to 7
+    EXPECT_EQ(selected(), (std::vector<int>{3, 5, 6, 7}));
+    EXPECT_EQ(query->RecNo(), 7);
+    desk.script().chord(plat::VK_SHIFT, plat::VK_DOWN);
+    Run();
+    EXPECT_EQ(selected(), (std::vector<int>{3, 5, 6, 7, 8}));
+    EXPECT_EQ(query->RecNo(), 8);
+    click(1, 0);
+    EXPECT_EQ(rows->Count(), 0);
+    EXPECT_EQ(query->RecNo(), 2);
+}
+
 // Held below the rows, the pointer pulls records in: min(8, d div 6) per tick, every
 // max(0, 200 - 15 d) ms, where d is its distance beyond the data area.
 TEST_F(Navigation, AHeldButtonBelowTheRowsScrollsFasterFurtherAway)
