@@ -57,7 +57,9 @@ inline std::uint8_t colorShareRounded(std::uint16_t share, std::uint16_t add, st
     const std::uint16_t high = std::uint16_t((std::uint32_t(std::uint16_t(x >> 2)) * 5243u) >> 16);
     const std::uint16_t q = std::uint16_t(high >> 1);
     const std::uint16_t rest = std::uint16_t(x - std::uint16_t(q * 100));
-    const std::uint16_t half = std::uint16_t((rest == 0 ? 1 : 0) & q & 1);
+    // rest - 1 wraps to 0xFFFF only for rest 0 (an exact half): its top bit says so without a
+    // compare and a select.
+    const std::uint16_t half = std::uint16_t((std::uint16_t(rest - 1) >> 15) & q);
     return std::uint8_t(q - half);
 }
 
