@@ -1,5 +1,7 @@
 #include "paint/controls/db_memo.h"
 
+#include "paint/controls/memo_skin.h"
+
 namespace paint {
 
 TsDBMemo::TsDBMemo(fw::TComponent* owner) : fw::TDBMemo(owner)
@@ -28,6 +30,7 @@ void TsDBMemo::Loaded()
 
 void TsDBMemo::Dispatch(fw::TMessage& m)
 {
+    if (HandleMemoSkinMessage(*this, skinData_, m, true, false)) return;
     fw::TDBMemo::Dispatch(m);
     if (BoundLabelFollows(m.Msg)) boundLabel_.ControlChanged();
 }

@@ -1,5 +1,7 @@
 #include "paint/controls/memo.h"
 
+#include "paint/controls/memo_skin.h"
+
 namespace paint {
 
 TsMemo::TsMemo(fw::TComponent* owner) : fw::TMemo(owner)
@@ -28,6 +30,7 @@ void TsMemo::Loaded()
 
 void TsMemo::Dispatch(fw::TMessage& m)
 {
+    if (HandleMemoSkinMessage(*this, skinData_, m, false, true)) return;
     fw::TMemo::Dispatch(m);
     if (BoundLabelFollows(m.Msg)) boundLabel_.ControlChanged();
 }
