@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ TEST_F(Sentavia, StartsFromItsSettingsWithEveryEntryByNameAndTheSearchBoxFocused
         EXPECT_TRUE(form->Visible());
         EXPECT_EQ(plat::WindowRect(form->WindowHandle()), plat::RECT::fromSize(309, 221, 784, 533));
         EXPECT_TRUE(form->sEdit1->Focused());
+        // Tab order: the search box and the four buttons, then the list, then the description.
+        const std::vector<fw::TWinControl*> order = {form->sEdit1, form->sButton1, form->sButton2, form->sButton3,
+                                                     form->sButton4, form->DBGridEh1, form->sDBMemo1};
+        for (std::size_t i = 0; i + 1 < order.size(); ++i)
+            EXPECT_EQ(form->FindNextControl(order[i], true, true, false), order[i + 1]) << i;
         EXPECT_EQ(ShownNames(), kBookByName);
         EXPECT_EQ(form->sDBMemo1->Text(), "about 100% sure");
         ExpectLayout(*form, 0);
@@ -199,21 +205,44 @@ TEST_F(Sentavia, ASearchFindingNothingSaysSoOnceThenListsEveryEntryAndKeepsTheTe
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(Sentavia, TheDescriptionFollowsTheCurrentRowOfTheList)
+TEST_F(Sentavia, TheDescriptionFollowsTheListAndCtrlDeleteDeletesTheEntryAfterAsking)
 {
     WriteSettings(kSettings);
     MakeBook(kBook);
     Start();
     ASSERT_NE(form, nullptr);
+    grid::TDBGridEh* list = form->DBGridEh1;
+    auto expectCurrent = [&](const std::string& name) {
+        EXPECT_EQ(list->Columns()->Items(0)->DisplayText(), name);
+        EXPECT_EQ(form->sDBMemo1->Text(), "about " + name);
+    };
     desk.script().call([&] {
-        // The down arrow of the list's scroll bar (bottom right, inside the flat frame): with every
-        // row in sight, a line down goes past the last one shown, to the last record.
-        const plat::RECT r = plat::WindowRect(form->DBGridEh1->WindowHandle());
-        ClickNext({r.right - 1 - 8, r.bottom - 1 - 8});
+        const TRect cell = list->CellBounds(1, 3);  // the third data row
+        ClickNext(list->ClientToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
     });
     desk.script().call([&] {
-        EXPECT_EQ(form->ADOQuery1->RecNo(), 9);
-        EXPECT_EQ(form->sDBMemo1->Text(), "about " + kBookByName[8]);
+        EXPECT_TRUE(list->Focused());
+        expectCurrent(kBookByName[2]);
+    });
+    desk.script().key(plat::VK_DOWN);
+    desk.script().call([&] { expectCurrent(kBookByName[3]); });
+    desk.script().chord(plat::VK_CONTROL, plat::VK_DELETE);
+    desk.script().call([&] { EXPECT_EQ(MessageText(), "Delete record?"); });
+    desk.script().key(plat::VK_ESCAPE);  // Cancel: nothing goes
+    desk.script().call([&] { EXPECT_EQ(ShownNames(), kBookByName); });
+    desk.script().chord(plat::VK_CONTROL, plat::VK_DELETE);
+    desk.script().key(plat::VK_RETURN);  // OK
+    desk.script().call([&] {
+        std::vector<std::string> left = kBookByName;
+        left.erase(left.begin() + 3);
+        EXPECT_EQ(ShownNames(), left);
+        expectCurrent(kBookByName[4]);
+        ClickNext(form->sButton4);  // read again from the file
+    });
+    desk.script().call([&] {
+        const std::vector<std::string> shown = ShownNames();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), kBookByName[3]), 0);
+        EXPECT_EQ(shown.size(), kBook.size() - 1);
         ClickNext(form->sButton2);
     });
     RunToEnd();
