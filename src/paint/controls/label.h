@@ -10,7 +10,9 @@ namespace paint {
 class TsBoundLabel;
 
 // The skinned label family over the framework's label. Without a skin they draw as it does;
-// the section behind the text and the skin's text colour come with skin painting.
+// under the default manager's active skin the text takes the skin's label colour (GLOBALINFO's
+// first font colour), a named section is painted behind the text, and disabled text is mixed
+// 40 % text and 60 % of the parent's background.
 class TsCustomLabel : public fw::TCustomLabel {
     FW_CLASS(TsCustomLabel, fw::TCustomLabel, "SkinSection")
 public:
@@ -20,8 +22,17 @@ public:
     const std::string& SkinSection() const { return skinSection_; }
     void SetSkinSection(std::string_view section);
 
+    // Whether the text colour follows the skin.
+    virtual bool FollowsSkinColor() const { return true; }
+
+protected:
+    void Paint() override;
+    void DoDrawText(fw::TRect& rect, plat::UINT flags) override;
+    void Dispatch(fw::TMessage& message) override;
+
 private:
     std::string skinSection_;
+    bool takingSkinColor_ = false;  // the font changes because the skin's colour is applied
 };
 
 class TsLabel : public TsCustomLabel {
@@ -33,6 +44,7 @@ public:
     // Whether the text colour follows the skin.
     bool UseSkinColor() const { return useSkinColor_; }
     void SetUseSkinColor(bool on) { useSkinColor_ = on; }
+    bool FollowsSkinColor() const override { return useSkinColor_; }
 
 private:
     bool useSkinColor_ = true;

@@ -33,6 +33,8 @@ public:
     fw::TFont* HoverFont() { return &hoverFont_; }
     void SetHoverFont(const fw::TFont& font) { hoverFont_.Assign(font); }
     bool MouseOver() const { return mouseOver_; }
+    // A link keeps its own fonts' colours under a skin.
+    bool FollowsSkinColor() const override { return false; }
 
 protected:
     void Dispatch(fw::TMessage& message) override;
