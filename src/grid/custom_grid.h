@@ -225,6 +225,8 @@ protected:
     void InvalidateSelectionChange(const TGridCellRangeEh& oldSel, const TGridCellRangeEh& newSel);
     // Draws the sizing line or the move marker (XOR: once to show, once more to erase).
     void DrawSizingLine();
+    // Whether sizing shows the XOR line (a grid that resizes live does without it).
+    virtual bool ShowsSizingLine() const { return true; }
     void DrawMoveMarker();
     // Whether the grid's window has the focus (or its editor).
     bool GridFocused() const;

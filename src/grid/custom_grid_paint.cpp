@@ -185,7 +185,7 @@ void TCustomGridEh::DrawCell(int, int, const TRect&, TGridDrawState) {}
 
 void TCustomGridEh::DrawSizingLine()
 {
-    if (!HandleAllocated()) return;
+    if (!HandleAllocated() || !ShowsSizingLine()) return;
     TGridLayoutEh l = CalcLayout();
     plat::HDC dc = plat::GetDC(WindowHandle());
     plat::HPEN pen = plat::CreatePen(plat::PS_DOT, 1, plat::COLORREF(0xFFFFFF));

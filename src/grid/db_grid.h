@@ -220,6 +220,7 @@ protected:
     void MouseUp(fw::TMouseButton button, fw::TShiftState shift, int x, int y) override;
     void TimerFired(std::uintptr_t id) override;
     void CancelMouseMode() override;
+    bool ShowsSizingLine() const override;
     void CreateParams(fw::TCreateParams& params) override;
     void CreateWnd() override;
     void Dispatch(fw::TMessage& message) override;

@@ -8,6 +8,7 @@
 #include "fw/forms/form.h"
 #include "grid/db_grid.h"
 #include "plat/message_codes.h"
+#include "plat/paint.h"
 #include "plat/timer.h"
 
 namespace grid {
@@ -160,6 +161,23 @@ void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y)
         TCustomGridEh::MouseDown(mbLeft, shift, pressPoint_.x, pressPoint_.y);
     }
     TCustomGridEh::MouseMove(shift, x, y);
+    if (MouseState() == grsColSizing && optionsEh_.Contains(dghTraceColSizing)) {
+        // The column follows the pointer while it is dragged.
+        const TGridLayoutEh l = CalcLayout();
+        const int index = ResizeIndex();
+        if (index >= 0 && index < l.Horz.CellCount) {
+            const int width = ResizeLine() - AxisCellStart(l.Horz, index);
+            if (width > 1 && width != ColWidths(index)) {
+                SetColWidths(index, width);
+                plat::UpdateWindow(WindowHandle());
+            }
+        }
+    }
+}
+
+bool TCustomDBGridEh::ShowsSizingLine() const
+{
+    return !(optionsEh_.Contains(dghTraceColSizing) && MouseState() == grsColSizing);
 }
 
 void TCustomDBGridEh::TrackPointer(int x, int y)

@@ -245,6 +245,18 @@ TEST_F(Navigation, DraggingTheTitleBoundaryResizesTheColumn)
     EXPECT_EQ(told, 2);
     EXPECT_EQ(grid->Columns()->Count(), 1);  // a single data column never moves
 
+    // Under dghTraceColSizing the column follows the pointer while it is dragged.
+    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghTraceColSizing});
+    {
+        const TRect r = grid->CellBounds(1, 0);
+        const plat::POINT at = OnScreen(r.right, (r.top + r.bottom) / 2);
+        int during = 0;
+        desk.script().move(at.x, at.y).press().move(at.x - 40, at.y).call([&] { during = column->Width(); }).release();
+        Run();
+        EXPECT_EQ(during, 173);
+        EXPECT_EQ(column->Width(), 173);
+    }
+
     // A double click on the boundary fits the column to its title and the records shown.
     grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghDblClickOptimizeColWidth});
     const TRect title = grid->CellBounds(1, 0);
@@ -252,7 +264,7 @@ TEST_F(Navigation, DraggingTheTitleBoundaryResizesTheColumn)
     desk.script().advance(1000).doubleClick(at.x, at.y);
     Run();
     const int fitted = column->Width();
-    EXPECT_LT(fitted, 183);
+    EXPECT_LT(fitted, 173);
     EXPECT_GE(fitted, grid->TextWidthOf(column->Title()->Font(), "Название модуля"));
     EXPECT_GE(fitted, grid->TextWidthOf(column->Font(), "Entry 0026"));
     EXPECT_EQ(grid->ColWidths(1), fitted);
