@@ -79,6 +79,17 @@ void TsCustomLabel::Paint()
 void TsCustomLabel::DoDrawText(fw::TRect& rect, plat::UINT flags)
 {
     if (Enabled() || !skinActive()) {
+        const gfx::Color skinColor = skinLabelColor();
+        if (Enabled() && ReadableOnSkin() && skinColor != gfx::kKeyColor && Font()->Color() == fw::clWindowText &&
+            !(flags & plat::DT_CALCRECT)) {
+            fw::TCanvas& canvas = *Canvas();
+            canvas.Font()->Assign(*Font());
+            canvas.Font()->SetColor(fw::TColor(skinColor));
+            std::string text = Caption();
+            if (!ShowAccelChar()) flags |= plat::DT_NOPREFIX;
+            canvas.TextRect(rect, text, flags);
+            return;
+        }
         fw::TCustomLabel::DoDrawText(rect, flags);
         return;
     }

@@ -24,6 +24,9 @@ public:
 
     // Whether the text colour follows the skin.
     virtual bool FollowsSkinColor() const { return true; }
+    // Whether text in the plain window-text colour is drawn in the skin's colour instead (the
+    // font itself unchanged), so that it stays readable on a dark skin.
+    virtual bool ReadableOnSkin() const { return false; }
 
 protected:
     void Paint() override;

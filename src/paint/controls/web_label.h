@@ -35,6 +35,7 @@ public:
     bool MouseOver() const { return mouseOver_; }
     // A link keeps its own fonts' colours under a skin.
     bool FollowsSkinColor() const override { return false; }
+    bool ReadableOnSkin() const override { return true; }
 
 protected:
     void Dispatch(fw::TMessage& message) override;
