@@ -73,7 +73,7 @@ void TCustomGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, int
         return;
     }
     if (shift.Contains(ssDouble)) {
-        DblClick();
+        // The control has already raised OnDblClick for this press.
         TCustomControl::MouseDown(button, shift, x, y);
         return;
     }

@@ -129,6 +129,13 @@ TEST_F(Navigation, APressOnARowMovesTheDataSetThereInOneStep)
     EXPECT_EQ(Current(), "Entry 0004");
     EXPECT_TRUE(grid->Focused());
     ExpectRowOnRecord();
+    // A double click on a row is told once.
+    int doubles = 0;
+    grid->OnDblClick = [&](TObject*) { ++doubles; };
+    desk.script().advance(1000).doubleClick(p.x, p.y);
+    Run();
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(moves, 1);
     // The right button takes the same path, and lets the mouse go again.
     const plat::POINT q = RowPoint(1);
     desk.script().advance(1000).click(q.x, q.y, plat::MouseButton::Right);
