@@ -5,6 +5,7 @@
 #include "controls_fixture.h"
 #include "fw/controls/control_messages.h"
 #include "fw/graphics/color.h"
+#include "fw/graphics/bitmap.h"
 #include "fw/stdctrls/label.h"
 #include "paint/controls/common_data.h"
 #include "paint/controls/panel.h"
@@ -99,6 +100,29 @@ TEST_F(SkinnedControls, ALabelOnAPanelShowsThePanelsSkinBehindItsText)
     show();
     // Away from the glyph the label's transparent parts show the panel's skin colour.
     EXPECT_EQ(pixel(panel, 10 + 100, 10 + 10), section("PANEL").Color);
+}
+
+TEST_F(SkinnedControls, ATransparentPanelShowsItsParentsImageAtItsOwnPlace)
+{
+    auto* outer = place<TsPanel>(form, 10, 10, 300, 200);
+    outer->SetCaption("WWWWWWWWWWWWWWWWWWWWWWWW");
+    // A fully transparent section: the inner panel is its parent's image, caption included.
+    auto* inner = place<TsPanel>(outer, 40, 80, 160, 40);
+    inner->SkinData()->SetSkinSection("DIVIDER");
+    inner->SetBevelOuter(fw::bvNone);
+    show();
+    ASSERT_EQ(section("DIVIDER").Transparency, 100);
+    ASSERT_TRUE(inner->SkinData()->Skinned());
+    const gfx::Bitmap& behind = *outer->SkinData()->Cache()->Image();
+    int differing = 0, inked = 0;
+    for (int y = 4; y < 36; ++y)
+        for (int x = 4; x < 156; ++x) {
+            const gfx::Color p = behind.pixel24(40 + x, 80 + y);
+            differing += pixel(inner, x, y) != p;
+            inked += p != section("PANEL").Color;
+        }
+    EXPECT_GT(inked, 0);  // the caption passes behind, so a shifted copy would show
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(SkinnedControls, TheBackgroundColourForChildrenMixesTransparentSectionsWithTheParents)

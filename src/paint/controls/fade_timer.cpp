@@ -12,6 +12,7 @@
 #include "plat/gdi/blit.h"
 #include "plat/gdi/dc.h"
 #include "plat/gdi/gdi_constants.h"
+#include "plat/message_queue.h"
 #include "plat/paint.h"
 #include "skin/message/skin_command.h"
 #include "skin/message/skin_delivery.h"
@@ -63,8 +64,10 @@ void TsFadeTimer::Tick()
         return;
     }
     if (Step > StepCount || Step < 0) {
-        // The control stops and frees this timer: nothing of it may be touched afterwards.
-        skin::DispatchSkinCommand(control, skin::SKC_STOPFADE);
+        // The control frees this timer when the stop arrives, outside this timer's own tick.
+        Direction = 0;
+        SetEnabled(false);
+        plat::PostMessage(windowed->WindowHandle(), skin::SM_SKINCMD, skin::SkinCommandWParam(skin::SKC_STOPFADE));
         return;
     }
     if (Direction != 1 && Direction != 2) return;
