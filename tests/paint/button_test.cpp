@@ -125,6 +125,38 @@ TEST_F(SkinnedButtons, APressFadesInHalfTheStepsAndEmptyAnimatEventsNeverFade)
     EXPECT_NE(button->Fade(), nullptr);
 }
 
+TEST_F(SkinnedButtons, TheRealMouseFadesInAndOutAndDraggingOffAPressShowsItReleased)
+{
+    const plat::POINT inside = button->ClientToScreen({41, 17});
+    const plat::POINT outside = panel->ClientToScreen({250, 100});
+    int clicks = 0;
+    button->OnClick = [&](fw::TObject*) { ++clicks; };
+    desk.script().move(inside.x, inside.y);
+    desk.run();
+    EXPECT_TRUE(button->SkinData()->MouseAbove);
+    ASSERT_NE(button->Fade(), nullptr);
+    desk.advance(300);
+    EXPECT_EQ(button->Fade(), nullptr);
+    EXPECT_EQ(button->CurrentState(), 1);
+
+    desk.script().press();
+    desk.run();
+    EXPECT_EQ(button->CurrentState(), 2);
+    desk.script().move(outside.x, outside.y);
+    desk.run();
+    EXPECT_NE(button->CurrentState(), 2);  // held but off the button: not pressed-looking
+    desk.script().move(inside.x, inside.y);
+    desk.run();
+    EXPECT_EQ(button->CurrentState(), 2);
+    desk.script().move(outside.x, outside.y).release();
+    desk.run();
+    desk.advance(300);
+    EXPECT_EQ(clicks, 0);  // released outside: no click
+    EXPECT_FALSE(button->SkinData()->MouseAbove);
+    EXPECT_TRUE(button->Focused());  // the press gave it the focus, so it stays hot
+    EXPECT_EQ(button->CurrentState(), 1);
+}
+
 TEST_F(SkinnedButtons, EachLookOfTheButton)
 {
     button->SetAnimatEvents({});

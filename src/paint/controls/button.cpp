@@ -395,9 +395,24 @@ void TsButton::Dispatch(fw::TMessage& m)
             }
         }
         break;
+    case plat::WM_MOUSEMOVE:
+        // While the button holds the mouse no leave or enter arrives: the look follows the
+        // pointer on and off the button here.
+        if (tracking_ && Enabled() && !designing) {
+            const plat::POINT p = m.Pos();
+            const bool inside = p.x >= 0 && p.y >= 0 && p.x < Width() && p.y < Height();
+            if (inside != skinData_.MouseAbove) {
+                skinData_.MouseAbove = inside;
+                skinData_.BGChanged = true;
+                repaint();
+            }
+        }
+        break;
     case plat::WM_LBUTTONUP:
         if (Enabled() && !designing && tracking_) {
             tracking_ = false;
+            const plat::POINT p = m.Pos();
+            skinData_.MouseAbove = p.x >= 0 && p.y >= 0 && p.x < Width() && p.y < Height();
             if (fade_ && fade_->Step < fade_->StepCount) {
                 stopFade();
                 skinData_.BGChanged = true;
