@@ -10,27 +10,12 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// Decodes with U+FFFD for each damaged sequence.
-std::string repairUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const DecodedCodePoint decoded = decodeUtf8(bytes, i);
-        if (decoded.valid)
-            out.append(bytes.substr(i, decoded.length));
-        else
-            appendUtf8(out, kReplacementCharacter);
-        i += decoded.length;
-    }
-    return out;
-}
-
 }  // namespace
 
 TextFile decodeText(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) {
         bytes.remove_prefix(kUtf8Bom.size());
-        return {repairUtf8(bytes), TextEncoding::Utf8Bom};
+        return {toValidUtf8(bytes), TextEncoding::Utf8Bom};
     }
     if (isValidUtf8(bytes)) return {std::string(bytes), TextEncoding::Utf8};
     return {cp1251ToUtf8(bytes), TextEncoding::Windows1251};
@@ -41,11 +26,11 @@ std::string encodeText(std::string_view text, TextEncoding encoding) {
         case TextEncoding::Windows1251:
             return utf8ToCp1251(text);
         case TextEncoding::Utf8Bom:
-            return std::string(kUtf8Bom) + repairUtf8(text);
+            return std::string(kUtf8Bom) + toValidUtf8(text);
         case TextEncoding::Utf8:
             break;
     }
-    return repairUtf8(text);
+    return toValidUtf8(text);
 }
 
 TextFile readTextFile(const std::string& path) { return decodeText(readFileBytes(path)); }

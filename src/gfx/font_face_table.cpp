@@ -1,8 +1,8 @@
 #include "gfx/font_face_table.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "base/letter_case.h"
 
 namespace gfx {
 
@@ -29,20 +29,12 @@ constexpr FaceEntry kFaces[] = {
     {"Fixedsys", {"Liberation Mono", "DejaVu Sans Mono"}},
 };
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 std::vector<std::string> familyCandidates(std::string_view face)
 {
     for (const FaceEntry& e : kFaces) {
-        if (!equalsIgnoringCase(e.face, face)) continue;
+        if (!base::equalsIgnoreCase(e.face, face)) continue;
         std::vector<std::string> out;
         for (std::string_view f : e.families)
             if (!f.empty()) out.emplace_back(f);

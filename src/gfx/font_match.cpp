@@ -3,10 +3,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <memory>
 
+#include "base/letter_case.h"
 #include "gfx/font_face_table.h"
 
 namespace gfx {
@@ -17,14 +17,6 @@ struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // Loads fontconfig's configuration once; it is released at exit, or leak checkers would report
 // what fontconfig keeps from its initialisation.
@@ -62,7 +54,7 @@ bool matchFamily(const std::string& family, int weight, bool italic, bool requir
     if (FcPatternGetString(match.get(), FC_FAMILY, 0, &matchedFamily) != FcResultMatch || !matchedFamily)
         return false;
     const std::string familyName = reinterpret_cast<const char*>(matchedFamily);
-    if (requireFamily && !sameName(familyName, family)) return false;
+    if (requireFamily && !base::equalsIgnoreCase(familyName, family)) return false;
 
     int index = 0;
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);

@@ -1,3 +1,4 @@
+#include "base/access_key.h"
 #include "base/letter_case.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,38 @@ TEST(LetterCase, CompareIgnoresCaseInEveryAlphabet) {
         EXPECT_EQ((result > 0) - (result < 0), c.sign);
         EXPECT_EQ(base::equalsIgnoreCase(c.a, c.b), c.sign == 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AccessKey, FirstSingleMarkInAnyCase) {
+    struct Case {
+        const char* caption;
+        char32_t typed;
+        bool matches;
+    } cases[] = {
+        {"&Open", U'o', true},
+        {"&Open", U'O', true},
+        {"&Файл", U'ф', true},   // Cyrillic folds like Latin
+        {"&файл", U'Ф', true},
+        {"&ёлка", U'Ё', true},
+        {"Fish && &Chips", U'c', true},  // "&&" is a plain '&', not a mark
+        {"Fish && Chips", U'c', false},
+        {"Fish && Chips", U'&', false},
+        {"&A &B", U'b', false},  // only the first mark counts
+        {"Open&", U'o', false},
+        {"&\xD0", U'\xFFFD', false},  // a damaged character is no key
+        {"", U'a', false},
+        {"&Open", U'p', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(base::isAccessKey(c.caption, c.typed), c.matches);
+    }
+    EXPECT_EQ(base::accessKeyOf("&файл"), U'Ф');
+    EXPECT_EQ(base::accessKeyOf("no key"), U'\0');
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ LRESULT FormProc(HWND dlg, UINT m, WPARAM w, LPARAM l)
     return FALSE;
 }
 
-constexpr int kField = 10, kDisabled = 11, kHelp = 9;
+constexpr int kField = 10, kDisabled = 11, kHelp = 9, kRuHelp = 12;
 
 class DialogNavigation : public DialogDesktop {
 protected:
@@ -53,6 +53,7 @@ protected:
             {"Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {50, 85, 125, 108}, IDOK},
             {"Button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, {131, 85, 206, 108}, IDCANCEL},
             {"Button", "&Help", BS_PUSHBUTTON | WS_TABSTOP, 0, {212, 85, 287, 108}, kHelp},
+            {"Button", "&Справка", BS_PUSHBUTTON, 0, {212, 50, 287, 73}, kRuHelp},
         };
     }
     // Whether the control of this id has the default-button look.
@@ -104,9 +105,13 @@ TEST_F(DialogNavigation, EnterEscapeAccessKeysAndTheDefaultId)
     }).key(VK_RETURN).call([&] {
         // Alt+N on the label's key moves to the next tab stop after it: the field.
         SetFocus(GetDlgItem(dlg, IDCANCEL));
-    }).chord(VK_MENU, 'N').call([&] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), kField); }).key(VK_ESCAPE);
+    }).chord(VK_MENU, 'N').call([&] {
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kField);
+        // A Cyrillic key typed in small letters, on a control that takes no characters.
+        SetFocus(GetDlgItem(dlg, IDCANCEL));
+    }).type("с").key(VK_ESCAPE);
     EXPECT_EQ(DialogBoxIndirectParam(form, owner, FormProc, 0), 77);
-    EXPECT_EQ(gCommands, (std::vector<int>{IDOK, kHelp, kHelp, kHelp, IDCANCEL}));
+    EXPECT_EQ(gCommands, (std::vector<int>{IDOK, kHelp, kHelp, kHelp, kRuHelp, IDCANCEL}));
     EXPECT_EQ(gTyped, "h");
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetActiveWindow(), owner);

@@ -103,6 +103,7 @@ protected:
         AppendMenu(sub, MF_STRING, 201, "&Text");
         AppendMenu(sub, MF_STRING, 202, "&Picture");
         AppendMenu(sub, MF_STRING, 203, "Te&mplate");
+        AppendMenu(sub, MF_STRING, 204, "&Шаблон");
         menu = CreatePopupMenu();
         AppendMenu(menu, MF_STRING, 101, "&New\tCtrl+N");
         AppendMenu(menu, MF_POPUP, SubMenuId(sub), "&Open");

@@ -59,6 +59,7 @@ TEST_F(MenuDesktop, KeyboardCases)
         {"access key chooses", {}, "x", 104},
         {"access key opens a sub-menu and chooses in it", {}, "om", 203},
         {"access keys are case-blind", {}, "N", 101},
+        {"Cyrillic access keys are case-blind too", {}, "oш", 204},
         {"unknown access key does nothing", {VK_ESCAPE}, "q", 0},
         {"alt closes", {VK_MENU}, "", 0},
     };

@@ -1,7 +1,6 @@
 #include "fw/stdctrls/label.h"
 
-#include "base/letter_case.h"
-#include "base/utf8.h"
+#include "base/access_key.h"
 #include "plat/gdi/dc.h"
 #include "plat/gdi/gdi_constants.h"
 
@@ -162,18 +161,7 @@ void TCustomLabel::AdjustBounds()
 
 bool TCustomLabel::IsAccel(char32_t key) const
 {
-    if (!showAccelChar_) return false;
-    std::string text = Caption();
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        char32_t c = base::decodeUtf8(text, i + 1).codePoint;
-        return base::toUpperCodePoint(c) == base::toUpperCodePoint(key);
-    }
-    return false;
+    return showAccelChar_ && base::isAccessKey(Caption(), key);
 }
 
 void TCustomLabel::Dispatch(TMessage& m)

@@ -1,10 +1,10 @@
 #include <vector>
 
+#include "base/access_key.h"
 #include "plat/controls/button_dialog_codes.h"
 #include "plat/controls/button_styles.h"
 #include "plat/dialogs/dialog_state.h"
 #include "plat/input.h"
-#include "plat/menus/menu_store.h"
 #include "plat/message_queue.h"
 #include "plat/virtual_keys.h"
 #include "plat/window.h"
@@ -63,14 +63,13 @@ int DefaultId(HWND dialog)
 // next control that takes it.
 bool OnAccessKey(HWND dialog, HWND from, char32_t key)
 {
-    if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';
     std::vector<HWND> all = Controls(dialog);
     std::size_t start = 0;
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i] == from) start = i + 1;
     for (std::size_t k = 0; k < all.size(); ++k) {
         HWND c = all[(start + k) % all.size()];
-        if (!Usable(c) || AccessKeyOf(GetWindowText(c)) != key) continue;
+        if (!Usable(c) || !base::isAccessKey(GetWindowText(c), key)) continue;
         LRESULT code = CodeOf(c);
         if (code & DLGC_STATIC) {
             Focus(dialog, GetNextDlgTabItem(dialog, c, FALSE));

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/utf8.h"
 #include "plat/handle_table.h"
 #include "plat/state/run_state.h"
 
@@ -122,21 +121,6 @@ bool IsSystemMenu(HMENU menu)
 {
     MenuObject* m = FindMenu(menu);
     return m && m->systemMenu;
-}
-
-char32_t AccessKeyOf(const std::string& text)
-{
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        char32_t c = base::decodeUtf8(text, i + 1).codePoint;
-        if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
-        return c;
-    }
-    return 0;
 }
 
 HMENU CreatePopupMenu() { return Menus().add(std::make_unique<MenuObject>()); }

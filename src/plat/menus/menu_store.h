@@ -30,7 +30,4 @@ MenuItem* FindMenuItem(HMENU menu, UINT item, bool byPosition, HMENU* owner = nu
 void MarkSystemMenu(HMENU menu, bool system);
 bool IsSystemMenu(HMENU menu);
 
-// The access key of an item's text ("&F" -> 'f', lower case ASCII or the code point), 0 if none.
-char32_t AccessKeyOf(const std::string& text);
-
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/access_key.h"
 #include "plat/input.h"
 #include "plat/menus/menu_store.h"
 #include "plat/menus/menu_window.h"
@@ -192,13 +193,12 @@ void Activate(Tracker& t, std::size_t index, bool byKey)
 
 void OnAccessKey(Tracker& t, char32_t key)
 {
-    if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';
     MenuLevel& level = *t.levels.back();
     MenuObject* m = FindMenu(level.menu);
     if (!m) return;
     std::vector<int> matches;
     for (std::size_t i = 0; i < m->items.size(); ++i)
-        if (Selectable(m->items[i]) && !(m->items[i].type & MFT_OWNERDRAW) && AccessKeyOf(m->items[i].text) == key)
+        if (Selectable(m->items[i]) && !(m->items[i].type & MFT_OWNERDRAW) && base::isAccessKey(m->items[i].text, key))
             matches.push_back(int(i));
     if (matches.empty()) return;
     if (matches.size() > 1) {

@@ -1,8 +1,8 @@
 #include "plat/services/clipboard.h"
 
-#include <algorithm>
 #include <map>
 
+#include "base/letter_case.h"
 #include "plat/state/run_state.h"
 
 namespace plat {
@@ -24,14 +24,6 @@ struct Clipboard {
 Clipboard& Board() { return RunPart<Clipboard>(); }
 
 bool IsText(UINT f) { return f == CF_TEXT || f == CF_UNICODETEXT; }
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto low = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return low(x) == low(y);
-           });
-}
 
 }  // namespace
 
@@ -70,7 +62,7 @@ UINT RegisterClipboardFormat(std::string_view name)
     Clipboard& c = Board();
     if (name.empty() || name.size() > kMaxNameBytes) return 0;
     for (std::size_t i = 0; i < c.registered.size(); ++i)
-        if (SameName(c.registered[i], name)) return kFirstRegistered + UINT(i);
+        if (base::equalsIgnoreCase(c.registered[i], name)) return kFirstRegistered + UINT(i);
     if (c.registered.size() >= kMaxRegistered) return 0;
     c.registered.emplace_back(name);
     return kFirstRegistered + UINT(c.registered.size() - 1);

@@ -1,18 +1,12 @@
-#include <algorithm>
-#include <cctype>
-
+#include "base/letter_case.h"
 #include "plat/window/window_state.h"
 
 namespace plat {
 
 namespace {
 
-std::string Key(std::string_view name)
-{
-    std::string k(name);
-    std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return k;
-}
+// Class names are found in any letter case.
+std::string Key(std::string_view name) { return base::toUpper(name); }
 
 }  // namespace
 

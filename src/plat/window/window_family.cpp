@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cctype>
 
+#include "base/letter_case.h"
 #include "plat/window/update_region.h"
 #include "plat/window/visible_region.h"
 #include "plat/window/dc_registry.h"
@@ -11,13 +11,6 @@
 namespace plat {
 
 namespace {
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 bool Walk(const Window& w, const std::function<bool(HWND)>& f)
 {
@@ -158,7 +151,7 @@ HWND FindWindow(std::string_view className, std::string_view windowName)
     EnumWindows([&](HWND h) {
         Window* w = Find(h);
         if (!w || !w->cls) return true;
-        if (!className.empty() && !SameText(w->cls->info.lpszClassName, className)) return true;
+        if (!className.empty() && !base::equalsIgnoreCase(w->cls->info.lpszClassName, className)) return true;
         if (!windowName.empty() && w->text != windowName) return true;
         found = h;
         return false;

@@ -69,7 +69,7 @@ struct WindowState {
     Backend* backend = nullptr;
     HandleTable<HWND, WindowSlot> windows;
     HWND desktop;
-    std::map<std::string, std::shared_ptr<WindowClass>> classes;  // lower-case names
+    std::map<std::string, std::shared_ptr<WindowClass>> classes;  // by base::toUpper of the name
     ATOM nextAtom = 0xC000;
 
     std::deque<MSG> posted;
