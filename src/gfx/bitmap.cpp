@@ -203,6 +203,23 @@ Bitmap Bitmap::to24() const
     return out;
 }
 
+void copyPixels(Bitmap& dest, Point to, const Bitmap& src, const Rect& from)
+{
+    const int bpp = src.bitsPerPixel();
+    if ((bpp != 24 && bpp != 32) || dest.bitsPerPixel() != bpp)
+        throw base::Error("Pixel copies need two bitmaps of 24 or of 32 bits per pixel");
+    // Cut the source to both bitmaps (the destination seen from the source).
+    const Point shift = to - from.topLeft();
+    const Rect r = from.intersected(src.rect()).intersected(dest.rect().offset(Point{} - shift));
+    if (r.empty())
+        return;
+    const int step = bpp / 8;
+    const std::size_t bytes = std::size_t(r.width()) * std::size_t(step);
+    for (int y = r.top; y < r.bottom; ++y)
+        std::memcpy(dest.row(y + shift.y) + std::ptrdiff_t(r.left + shift.x) * step,
+                    src.row(y) + std::ptrdiff_t(r.left) * step, bytes);
+}
+
 bool operator==(const Bitmap& a, const Bitmap& b)
 {
     if (a.width_ != b.width_ || a.height_ != b.height_ || a.bpp_ != b.bpp_)

@@ -101,6 +101,10 @@ public:
     Bitmap& operator=(Bitmap&& o) noexcept;
 };
 
+// Copies the pixels of `from` (in src) to `to` in dest, row by row: both 24- or both 32-bit
+// (base::Error otherwise) and different bitmaps. What lies outside either bitmap is left out.
+void copyPixels(Bitmap& dest, Point to, const Bitmap& src, const Rect& from);
+
 // Bytes of one padded row of a bitmap of this width and depth.
 std::size_t bitmapStride(int width, int bitsPerPixel);
 

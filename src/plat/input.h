@@ -43,6 +43,10 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme);
 
 // Keys: high bit set (negative) while down; low bit toggles on each press.
 std::int16_t GetKeyState(int virtualKey);
+// Bits of the high word of a key message's lParam (the low word is the repeat count).
+constexpr WORD KF_ALTDOWN = 0x2000;
+constexpr WORD KF_REPEAT = 0x4000;  // the key was already down
+constexpr WORD KF_UP = 0x8000;
 std::int16_t GetAsyncKeyState(int virtualKey);
 UINT GetDoubleClickTime();
 

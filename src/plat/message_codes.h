@@ -47,6 +47,7 @@ constexpr WPARAM SC_KEYMENU = 0xF100;
 constexpr WPARAM SC_RESTORE = 0xF120;
 constexpr WPARAM SC_TASKLIST = 0xF130;
 constexpr WPARAM SC_CONTEXTHELP = 0xF180;
+constexpr WPARAM SysCommandOf(WPARAM wParam) { return wParam & 0xFFF0; }
 
 // WM_HSCROLL / WM_VSCROLL request codes
 constexpr WORD SB_LINEUP = 0;

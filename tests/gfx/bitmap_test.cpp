@@ -119,5 +119,23 @@ TEST(Bitmap, FillRectClipsAndRefusesPaletteBitmaps)
     EXPECT_THROW(p.fill(kWhite), base::Error);
 }
 
+TEST(Bitmap, CopyPixelsCutsToBothBitmapsAndRowOrders)
+{
+    Bitmap src(4, 4, 24, RowOrder::BottomUp);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) src.setPixel(x, y, rgb(std::uint8_t(x), std::uint8_t(y), 9));
+    Bitmap dest(3, 3, 24);
+    // Reaches beyond the source's left edge and the destination's right and bottom edges.
+    copyPixels(dest, {1, 1}, src, {-1, 0, 3, 3});
+    EXPECT_EQ(dest.pixel(0, 0), kBlack);
+    EXPECT_EQ(dest.pixel(1, 1), kBlack);  // from outside the source: left alone
+    EXPECT_EQ(dest.pixel(2, 1), rgb(0, 0, 9));
+    EXPECT_EQ(dest.pixel(2, 2), rgb(0, 1, 9));
+    copyPixels(dest, {-5, -5}, src, src.rect());  // nothing lands
+    EXPECT_EQ(dest.pixel(0, 0), kBlack);
+    Bitmap other(3, 3, 32);
+    EXPECT_THROW(copyPixels(other, {0, 0}, src, src.rect()), base::Error);
+}
+
 }  // namespace
 }  // namespace gfx

@@ -67,7 +67,7 @@ void OnSystemMenuCommand(HWND hwnd, WPARAM command, LPARAM lParam)
 {
     if (!HasSystemMenu(hwnd)) return;
     POINT at;
-    if ((command & 0xFFF0) == SC_MOUSEMENU || (command & 0xFFF0) == SC_KEYMENU) {
+    if (SysCommandOf(command) == SC_MOUSEMENU || SysCommandOf(command) == SC_KEYMENU) {
         // Just below the caption icon, or the caption's left end when there is none.
         FrameLayout f = LayoutFrameOf(hwnd);
         RECT w = WindowRect(hwnd);

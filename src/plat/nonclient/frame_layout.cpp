@@ -2,36 +2,25 @@
 
 #include "plat/message_codes.h"
 #include "plat/system/sys_metrics.h"
+#include "plat/window/frame_metrics.h"
 #include "plat/window.h"
 #include "plat/window_pos.h"
 
 namespace plat {
 
-namespace {
-
-int BorderFor(DWORD style, DWORD exStyle)
+FrameLayout LayoutFrame(const RECT& box, DWORD style, DWORD exStyle)
 {
-    if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-    if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
-    if (style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
-    return 0;
-}
-
-}  // namespace
-
-FrameLayout LayoutFrame(const RECT& box, DWORD style, DWORD exStyle, UINT classStyle)
-{
+    FrameMetrics m = FrameMetricsFor(style, exStyle);
+    FrameBands bands = FrameBandsFor(box, style, exStyle);
     FrameLayout f;
     f.box = box;
-    f.border = BorderFor(style, exStyle);
+    f.border = m.border;
     f.sizeable = (style & WS_THICKFRAME) != 0;
-    RECT inner = box.inflated(-f.border, -f.border);
-    if ((style & WS_CAPTION) == WS_CAPTION) {
-        f.smallCaption = (exStyle & WS_EX_TOOLWINDOW) != 0;
-        int height = GetSystemMetrics(f.smallCaption ? SM_CYSMCAPTION : SM_CYCAPTION);
-        f.caption = {inner.left, inner.top, inner.right, inner.top + height - 1};
-        inner.top += height;
-        int bh = height - 5;  // 14 for the normal caption: 2 px above, 3 below with the separator
+    f.smallCaption = m.smallCaption;
+    if (!bands.caption.empty()) {
+        f.caption = bands.caption;
+        f.caption.bottom -= 1;  // the separator line is drawn apart
+        int bh = m.caption - 5;  // 14 for the normal caption: 2 px above, 3 below with the separator
         int bw = bh + 2;
         int top = f.caption.top + 2;
         int right = f.caption.right - 2;
@@ -47,34 +36,19 @@ FrameLayout LayoutFrame(const RECT& box, DWORD style, DWORD exStyle, UINT classS
             if (!f.smallCaption && !(exStyle & WS_EX_DLGMODALFRAME))
                 f.icon = RECT::fromSize(f.caption.left + 2, f.caption.top + 1, 16, 16);
         }
-        (void)classStyle;
     }
-    if (exStyle & WS_EX_CLIENTEDGE) inner = inner.inflated(-2, -2);
-    else if (exStyle & WS_EX_STATICEDGE) inner = inner.inflated(-1, -1);
-    if (inner.right < inner.left) inner.right = inner.left;
-    if (inner.bottom < inner.top) inner.bottom = inner.top;
-    f.clientEdge = inner;
-    int sv = GetSystemMetrics(SM_CXVSCROLL), sh = GetSystemMetrics(SM_CYHSCROLL);
-    bool v = (style & WS_VSCROLL) && inner.width() >= sv;
-    bool h = (style & WS_HSCROLL) && inner.height() >= sh;
-    if (v) {
-        f.vscroll = {inner.right - sv, inner.top, inner.right, inner.bottom - (h ? sh : 0)};
-        inner.right -= sv;
-    }
-    if (h) {
-        f.hscroll = {inner.left, inner.bottom - sh, inner.right, inner.bottom};
-        inner.bottom -= sh;
-    }
-    if (v && h) f.sizeBox = {f.vscroll.left, f.hscroll.top, f.vscroll.right, f.hscroll.bottom};
-    f.client = inner;
+    f.clientEdge = bands.clientEdge;
+    f.vscroll = bands.vscroll;
+    f.hscroll = bands.hscroll;
+    f.sizeBox = bands.sizeBox;
+    f.client = bands.client;
     return f;
 }
 
 FrameLayout LayoutFrameOf(HWND hwnd)
 {
     RECT r = WindowRect(hwnd);
-    return LayoutFrame({0, 0, r.width(), r.height()}, GetWindowStyle(hwnd), GetWindowExStyle(hwnd),
-                       UINT(GetClassLongPtr(hwnd, GCL_STYLE)));
+    return LayoutFrame({0, 0, r.width(), r.height()}, GetWindowStyle(hwnd), GetWindowExStyle(hwnd));
 }
 
 LRESULT HitTestFrame(const FrameLayout& f, POINT p, DWORD style)

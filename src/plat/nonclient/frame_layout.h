@@ -19,7 +19,8 @@ struct FrameLayout {
     RECT vscroll, hscroll, sizeBox;
     RECT client;
 };
-FrameLayout LayoutFrame(const RECT& windowBox, DWORD style, DWORD exStyle, UINT classStyle = 0);
+// Built on the core's frame bands, adding the caption's buttons and icon.
+FrameLayout LayoutFrame(const RECT& windowBox, DWORD style, DWORD exStyle);
 FrameLayout LayoutFrameOf(HWND hwnd);
 
 // The WM_NCHITTEST answer for a point in window coordinates.

@@ -10,7 +10,6 @@
 #include "plat/nonclient/tracking_loops.h"
 #include "plat/paint.h"
 #include "plat/state/run_state.h"
-#include "plat/virtual_keys.h"
 #include "plat/window.h"
 #include "plat/window/default_handlers.h"
 #include "plat/window_pos.h"
@@ -98,9 +97,11 @@ LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM wParam, LPARAM lParam)
     return CoreDefWindowProc(hwnd, WM_NCLBUTTONDBLCLK, wParam, lParam);
 }
 
+// Moving, sizing, scroll bars and the system menu; closing only where the window allows it.
+// Minimising, maximising, restoring and closing itself are the core's.
 LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
-    WPARAM command = wParam & 0xFFF0;
+    WPARAM command = SysCommandOf(wParam);
     switch (command) {
     case SC_MOVE:
     case SC_SIZE: {
@@ -109,12 +110,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         RunMoveSizeLoop(hwnd, wParam, p);
         return 0;
     }
-    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
-    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
-    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
     case SC_CLOSE:
-        if (CanCloseWindow(hwnd)) SendMessage(hwnd, WM_CLOSE, 0, 0);
-        return 0;
+        if (!CanCloseWindow(hwnd)) return 0;
+        return CoreDefWindowProc(hwnd, WM_SYSCOMMAND, wParam, lParam);
     case SC_VSCROLL:
     case SC_HSCROLL: {
         POINT p = PointOf(lParam);
@@ -137,15 +135,6 @@ HWND RootOf(HWND hwnd)
     return root ? root : hwnd;
 }
 
-LRESULT OnSysKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam)
-{
-    if (wParam == VK_F4 && (GetKeyState(int(VK_MENU)) < 0)) {
-        SendMessage(RootOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
-        return 0;
-    }
-    return CoreDefWindowProc(hwnd, WM_SYSKEYDOWN, wParam, lParam);
-}
-
 LRESULT OnSysChar(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     if (wParam == ' ') {
@@ -155,17 +144,11 @@ LRESULT OnSysChar(HWND hwnd, WPARAM wParam, LPARAM lParam)
     return CoreDefWindowProc(hwnd, WM_SYSCHAR, wParam, lParam);
 }
 
-LRESULT OnNcActivate(HWND hwnd, WPARAM wParam, LPARAM)
+// The caption's look follows; the core redraws the frame.
+LRESULT OnNcActivate(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     NonClientStateOf(hwnd).active = wParam != 0;
-    if (IsWindowVisible(hwnd)) {
-        HDC dc = GetWindowDC(hwnd);
-        if (dc) {
-            GetFrameDrawer()(hwnd, dc);
-            ReleaseDC(hwnd, dc);
-        }
-    }
-    return TRUE;
+    return CoreDefWindowProc(hwnd, WM_NCACTIVATE, wParam, lParam);
 }
 
 LRESULT OnSetText(HWND hwnd, WPARAM wParam, LPARAM lParam)
@@ -173,12 +156,6 @@ LRESULT OnSetText(HWND hwnd, WPARAM wParam, LPARAM lParam)
     LRESULT r = CoreDefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
     if ((GetWindowStyle(hwnd) & WS_CAPTION) == WS_CAPTION) RedrawCaptionNow(hwnd);
     return r;
-}
-
-LRESULT OnClose(HWND hwnd, WPARAM, LPARAM)
-{
-    DestroyWindow(hwnd);
-    return 0;
 }
 
 LRESULT OnSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam)
@@ -229,11 +206,9 @@ void InstallPlainFrame()
     SetDefaultHandler(WM_NCLBUTTONDOWN, Handler<OnNcLButtonDown>);
     SetDefaultHandler(WM_NCLBUTTONDBLCLK, Handler<OnNcLButtonDblClk>);
     SetDefaultHandler(WM_SYSCOMMAND, Handler<OnSysCommand>);
-    SetDefaultHandler(WM_SYSKEYDOWN, Handler<OnSysKeyDown>);
     SetDefaultHandler(WM_SYSCHAR, Handler<OnSysChar>);
     SetDefaultHandler(WM_NCACTIVATE, Handler<OnNcActivate>);
     SetDefaultHandler(WM_SETTEXT, Handler<OnSetText>);
-    SetDefaultHandler(WM_CLOSE, Handler<OnClose>);
     SetDefaultHandler(WM_SETCURSOR, Handler<OnSetCursor>);
 }
 

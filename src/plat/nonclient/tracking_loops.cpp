@@ -39,7 +39,7 @@ bool IsMouse(UINT m) { return m >= WM_MOUSEFIRST && m <= WM_MOUSELAST; }
 void RunMoveSizeLoop(HWND hwnd, WPARAM command, POINT start)
 {
     DWORD style = GetWindowStyle(hwnd);
-    bool sizing = (command & 0xFFF0) == SC_SIZE;
+    bool sizing = SysCommandOf(command) == SC_SIZE;
     if (style & (WS_MAXIMIZE)) return;
     if (sizing && !(style & WS_THICKFRAME)) return;
     int edge = int(command & 0x0F);

@@ -5,7 +5,7 @@
 #include "plat/menus/system_menu.h"
 #include "plat/nonclient/plain_frame.h"
 #include "plat/state/run_state.h"
-#include "plat/window/window_state.h"
+#include "plat/window/window_core.h"
 
 namespace plat {
 

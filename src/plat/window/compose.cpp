@@ -1,7 +1,5 @@
 #include "plat/window/compose.h"
 
-#include <cstring>
-
 #include "plat/core_queries.h"
 #include "plat/input.h"
 #include "plat/system/sys_colors.h"
@@ -11,14 +9,6 @@
 namespace plat {
 
 namespace {
-
-void CopyRect(gfx::Bitmap& screen, const gfx::Bitmap& surface, const RECT& r, gfx::Point surfaceOrigin)
-{
-    for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint8_t* src = surface.row(y - surfaceOrigin.y) + 3 * (r.left - surfaceOrigin.x);
-        std::memcpy(screen.row(y) + 3 * r.left, src, std::size_t(3 * r.width()));
-    }
-}
 
 void DrawCaret(gfx::Bitmap& screen)
 {
@@ -48,9 +38,8 @@ void ComposeScreen(gfx::Bitmap& screen)
         Window* w = Find(*it);
         if (!w || !(w->style & WS_VISIBLE) || !w->surface) continue;
         gfx::Region area = ShapeInParent(*w).intersected(screen.rect());
-        area = area.intersected(gfx::Region(RECT::fromSize(w->rect.left, w->rect.top, w->surface->width(),
-                                                           w->surface->height())));
-        for (const RECT& r : area.rects()) CopyRect(screen, *w->surface, r, w->rect.topLeft());
+        gfx::Point origin = w->rect.topLeft();
+        for (const RECT& r : area.rects()) gfx::copyPixels(screen, r.topLeft(), *w->surface, r.offset(gfx::Point{} - origin));
     }
     DrawCaret(screen);
 }

@@ -122,20 +122,18 @@ void PrintTree(HWND hwnd, HDC dc, LPARAM flags)
     RestoreDC(dc, saved);
 }
 
+// Alt+F4 asks the top-level window to close.
 LRESULT OnSysKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
-    bool alt = lParam & (LPARAM(1) << 29);
+    bool alt = HIWORD(WPARAM(lParam)) & KF_ALTDOWN;
     HWND top = GetAncestor(hwnd, GA_ROOT);
-    if (alt && wParam == VK_F4 && top) {
-        PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-        return 0;
-    }
+    if (alt && wParam == VK_F4) SendMessage(top ? top : hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     return 0;
 }
 
 LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM)
 {
-    switch (wParam & 0xFFF0) {
+    switch (SysCommandOf(wParam)) {
     case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;

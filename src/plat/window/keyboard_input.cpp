@@ -19,24 +19,27 @@ HWND KeyTarget(bool& system)
 
 }  // namespace
 
+// GetKeyState's bit for a key held down.
+constexpr std::uint16_t kKeyStateDown = 0x8000;
+
 void RouteKey(UINT virtualKey, bool down)
 {
     WindowState& s = State();
     if (virtualKey == 0 || virtualKey > 0xFF) return;
     std::uint8_t& k = s.keys[virtualKey];
-    bool wasDown = k & 0x80;
-    if (down) k = std::uint8_t(0x80 | (wasDown ? (k & 1) : ((k & 1) ^ 1)));
-    else k &= std::uint8_t(~0x80);
+    bool wasDown = k & kKeyDown;
+    NoteKey(k, down);
 
-    bool alt = s.keys[VK_MENU] & 0x80;
-    bool ctrl = s.keys[VK_CONTROL] & 0x80;
+    bool alt = s.keys[VK_MENU] & kKeyDown;
+    bool ctrl = s.keys[VK_CONTROL] & kKeyDown;
     bool system = (alt && !ctrl) || virtualKey == VK_F10 || (virtualKey == VK_MENU && !ctrl);
     HWND target = KeyTarget(system);
     if (!target || !IsWindowEnabled(GetAncestor(target, GA_ROOT))) return;
-    LPARAM lp = 1;
-    if (alt) lp |= LPARAM(1) << 29;
-    if (wasDown) lp |= LPARAM(1) << 30;
-    if (!down) lp |= LPARAM(3) << 30;
+    WORD flags = 0;
+    if (alt) flags |= KF_ALTDOWN;
+    if (wasDown) flags |= KF_REPEAT;
+    if (!down) flags |= KF_REPEAT | KF_UP;
+    LPARAM lp = MAKELPARAM(1, flags);
     UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     QueueInput(target, message, WPARAM(virtualKey), lp);
 }
@@ -54,12 +57,12 @@ std::int16_t GetKeyState(int virtualKey)
 {
     if (virtualKey < 0 || virtualKey > 0xFF) return 0;
     std::uint8_t k = State().keys[virtualKey];
-    return std::int16_t(((k & 0x80) ? 0x8000 : 0) | (k & 1));
+    return std::int16_t(((k & kKeyDown) ? kKeyStateDown : 0) | (k & kKeyToggled));
 }
 
 std::int16_t GetAsyncKeyState(int virtualKey)
 {
-    return std::int16_t(GetKeyState(virtualKey) & std::int16_t(0x8000));
+    return std::int16_t(GetKeyState(virtualKey) & kKeyStateDown);
 }
 
 }  // namespace plat

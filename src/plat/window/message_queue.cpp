@@ -153,8 +153,8 @@ BOOL TranslateMessage(const MSG* msg)
     // Printable text arrives from the backend as characters of its own (keyboard layouts and input
     // methods are the desktop's business); keys make only control characters and Alt shortcuts.
     WindowState& s = State();
-    bool ctrl = s.keys[VK_CONTROL] & 0x80;
-    bool shift = s.keys[VK_SHIFT] & 0x80;
+    bool ctrl = s.keys[VK_CONTROL] & kKeyDown;
+    bool shift = s.keys[VK_SHIFT] & kKeyDown;
     UINT vk = UINT(msg->wParam);
     char32_t c = 0;
     if (vk == VK_RETURN) c = '\r';

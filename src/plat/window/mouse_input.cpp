@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <vector>
 
 #include "plat/input.h"
 #include "plat/message_codes.h"
@@ -25,11 +24,11 @@ WPARAM MouseKeys()
 {
     const std::uint8_t* k = State().keys;
     WPARAM m = 0;
-    if (k[VK_LBUTTON] & 0x80) m |= MK_LBUTTON;
-    if (k[VK_RBUTTON] & 0x80) m |= MK_RBUTTON;
-    if (k[VK_MBUTTON] & 0x80) m |= MK_MBUTTON;
-    if (k[VK_SHIFT] & 0x80) m |= MK_SHIFT;
-    if (k[VK_CONTROL] & 0x80) m |= MK_CONTROL;
+    if (k[VK_LBUTTON] & kKeyDown) m |= MK_LBUTTON;
+    if (k[VK_RBUTTON] & kKeyDown) m |= MK_RBUTTON;
+    if (k[VK_MBUTTON] & kKeyDown) m |= MK_MBUTTON;
+    if (k[VK_SHIFT] & kKeyDown) m |= MK_SHIFT;
+    if (k[VK_CONTROL] & kKeyDown) m |= MK_CONTROL;
     return m;
 }
 
@@ -62,29 +61,16 @@ Target FindTarget(gfx::Point screen, UINT mouseMessage)
 {
     WindowState& s = State();
     if (s.capture && Find(s.capture)) return {s.capture, HTCLIENT, true};
-    // Windows answering HTTRANSPARENT let the point through to what lies below them.
-    std::vector<HWND> skipped;
-    for (;;) {
-        HWND under = WindowUnderPoint(screen, &skipped);
-        HWND h = EnabledUnder(under);
-        Target t;
-        if (!h) {
-            t.hit = under ? HTERROR : HTNOWHERE;
-            HWND top = under ? GetAncestor(under, GA_ROOT) : HWND{};
-            if (top) SendMessage(top, WM_SETCURSOR, WPARAM(top.value), MAKELPARAM(int(HTERROR), int(mouseMessage)));
-            return t;
-        }
-        LRESULT hit = SendMessage(h, WM_NCHITTEST, 0, ScreenParam(screen));
-        Window* w = Find(h);
-        if (!w) return {};
-        if (hit == HTTRANSPARENT && (w->style & WS_CHILD) && w->parent) {
-            skipped.push_back(h);
-            continue;
-        }
-        t.hwnd = h;
-        t.hit = hit;
-        return t;
+    PointHit found = HitTestUnderPoint(screen, EnabledUnder);
+    if (found.hwnd) return {found.hwnd, found.hit, false};
+    // Over a disabled window the top-level window shows that nothing takes the mouse there.
+    Target t;
+    if (found.under && !EnabledUnder(found.under)) {
+        t.hit = HTERROR;
+        if (HWND top = GetAncestor(found.under, GA_ROOT))
+            SendMessage(top, WM_SETCURSOR, WPARAM(top.value), MAKELPARAM(int(HTERROR), int(mouseMessage)));
     }
+    return t;
 }
 
 void CheckLeave(const Target& t)
@@ -167,9 +153,7 @@ void RouteMouseButton(MouseButton button, bool down, gfx::Point screen)
 {
     WindowState& s = State();
     if (screen != s.cursorPos) RouteMouseMove(screen);
-    std::uint8_t& key = s.keys[ButtonKey(button)];
-    if (down) key = std::uint8_t(0x80 | ((key & 1) ^ 1));
-    else key &= std::uint8_t(~0x80);
+    NoteKey(s.keys[ButtonKey(button)], down);
 
     UINT probe = ButtonMessage(button, down, true);
     Target t = FindTarget(screen, probe);

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "plat/gdi/gdi_constants.h"
 #include "plat/gdi/objects.h"
 #include "plat/gdi/regions.h"
@@ -272,10 +270,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
     gfx::Region moved = inArea.offset(dx, dy).intersected(inArea);
     if (top && top->surface && !moved.empty()) {
         gfx::Bitmap copy = *top->surface;
-        for (const RECT& r : moved.rects())
-            for (int y = r.top; y < r.bottom; ++y)
-                std::memcpy(top->surface->row(y) + 3 * r.left, copy.row(y - dy) + 3 * (r.left - dx),
-                            std::size_t(3 * r.width()));
+        for (const RECT& r : moved.rects()) gfx::copyPixels(*top->surface, r.topLeft(), copy, r.offset(-dx, -dy));
         NoteDamage(top->handle, moved);
     }
     gfx::Region uncovered = gfx::Region(area).subtracted(moved.offset(gfx::Point{} - toSurface));

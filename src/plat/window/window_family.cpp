@@ -68,8 +68,7 @@ HWND SetParent(HWND child, HWND newParent)
     bool toTop = newParent == s.desktop;
     w->parent = newParent;
     InsertChild(*np, child, HWND_TOP);
-    if (toTop && !w->surface) w->surface = std::make_unique<gfx::Bitmap>(w->rect.width(), w->rect.height(), 24);
-    if (!toTop) w->surface.reset();
+    FitSurface(*w);
     RefreshWindowDCs();
     InvalidateWhole(*w);
     if (wasVisible && !toTop) InvalidateInParent(*w, ShapeInParent(*w));

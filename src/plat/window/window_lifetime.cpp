@@ -142,7 +142,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
     w->handle = hwnd;
     // Siblings keep the order they were made in (the first on top), which is also their tab order.
     InsertChild(*Find(w->parent), hwnd, child ? HWND_BOTTOM : HWND_TOP);
-    if (!child) w->surface = std::make_unique<gfx::Bitmap>(w->rect.width(), w->rect.height(), 24);
+    FitSurface(*w);
 
     // A window whose making an exception cuts short is taken down again, for its maker never gets
     // the handle: before WM_NCCREATE it is only unlinked, after it freed as a refused one is, once
@@ -195,8 +195,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
     }
     w->client = w->rect;
     w->normalRect = w->rect;
-    if (w->surface && w->surface->size() != w->rect.size())
-        *w->surface = gfx::Bitmap(w->rect.width(), w->rect.height(), 24);
+    FitSurface(*w);
 
     ncCreateSent = true;
     if (!SendMessage(hwnd, WM_NCCREATE, 0, LPARAM(&cs))) {

@@ -17,10 +17,11 @@ RECT ClampWindowRect(int x, int y, int width, int height)
 MINMAXINFO DefaultMinMaxInfo(const Window& w)
 {
     FrameMetrics f = FrameMetricsFor(w.style, w.exStyle);
+    int outside = f.border + f.edge;  // what a maximised window puts beyond the work area
     RECT work = GetWorkArea();
     MINMAXINFO m;
-    m.ptMaxSize = {work.width() + 2 * f.border, work.height() + 2 * f.border};
-    m.ptMaxPosition = {work.left - f.border, work.top - f.border};
+    m.ptMaxSize = {work.width() + 2 * outside, work.height() + 2 * outside};
+    m.ptMaxPosition = {work.left - outside, work.top - outside};
     m.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     m.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
     if (m.ptMaxTrackSize.x <= 0) m.ptMaxTrackSize = {GetSystemMetrics(SM_CXSCREEN) + 12, GetSystemMetrics(SM_CYSCREEN) + 12};

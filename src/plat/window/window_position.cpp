@@ -89,7 +89,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     bool visible = w->style & WS_VISIBLE;
     bool shown = visible && !wasVisible;
     bool hidden = wasVisible && !visible;
-    if (w->surface && sized) *w->surface = gfx::Bitmap(newRect.width(), newRect.height(), 24);
+    if (sized) FitSurface(*w);
     RefreshWindowDCs();
 
     bool changed = moved || sized || shown || hidden || raised || frameChanged;
@@ -225,10 +225,11 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle)
 {
     if (!rect) return FALSE;
     FrameMetrics f = FrameMetricsFor(style, exStyle);
-    rect->left -= f.border;
-    rect->right += f.border;
-    rect->top -= f.border + f.caption;
-    rect->bottom += f.border;
+    int side = f.border + f.edge;
+    rect->left -= side;
+    rect->right += side;
+    rect->top -= side + f.caption;
+    rect->bottom += side;
     return TRUE;
 }
 
@@ -325,25 +326,29 @@ HWND WindowUnderPoint(gfx::Point screen, const std::vector<HWND>* skip)
     return {};
 }
 
-HWND HitTestUnderPoint(gfx::Point screen, LRESULT* hit)
+PointHit HitTestUnderPoint(gfx::Point screen, HWND (*taker)(HWND under))
 {
-    // A window answering HTTRANSPARENT lets the point through to what lies below it (a group box over
+    // A child answering HTTRANSPARENT lets the point through to what lies below it (a group box over
     // the controls it frames), down to its parent at the last.
     std::vector<HWND> skipped;
     for (;;) {
-        HWND h = WindowUnderPoint(screen, &skipped);
-        if (!h) return {};
+        PointHit found;
+        found.under = WindowUnderPoint(screen, &skipped);
+        HWND h = taker ? taker(found.under) : found.under;
+        if (!h) return found;
         LRESULT code = SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
         Window* w = Find(h);
-        if (code != HTTRANSPARENT || !w || w->isTopLevel()) {
-            if (hit) *hit = code;
-            return Find(h) ? h : HWND{};
+        if (!w) return found;
+        if (code != HTTRANSPARENT || w->isTopLevel()) {
+            found.hwnd = h;
+            found.hit = code;
+            return found;
         }
         skipped.push_back(h);
     }
 }
 
-HWND WindowFromPoint(POINT screen) { return HitTestUnderPoint(screen, nullptr); }
+HWND WindowFromPoint(POINT screen) { return HitTestUnderPoint(screen).hwnd; }
 
 HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags)
 {

@@ -7,6 +7,7 @@
 #include "plat/state/run_state.h"
 #include "plat/system/sys_metrics.h"
 #include "plat/window/dc_registry.h"
+#include "plat/window/window_core.h"
 #include "plat/window/window_data.h"
 #include "plat/window_system.h"
 
@@ -89,6 +90,17 @@ gfx::Point SurfaceOrigin(const Window& w)
     Window* top = TopLevelOf(const_cast<Window*>(&w));
     if (!top) return {};
     return ScreenOrigin(w) - ScreenOrigin(*top);
+}
+
+void FitSurface(Window& w)
+{
+    if (!w.isTopLevel()) {
+        w.surface.reset();
+        return;
+    }
+    // Resized in place: device contexts keep pointing at the same bitmap object.
+    if (!w.surface) w.surface = std::make_unique<gfx::Bitmap>(w.rect.width(), w.rect.height(), 24);
+    else if (w.surface->size() != w.rect.size()) *w.surface = gfx::Bitmap(w.rect.width(), w.rect.height(), 24);
 }
 
 LRESULT CallProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

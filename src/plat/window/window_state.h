@@ -10,6 +10,7 @@
 #include "plat/backend/backend.h"
 #include "plat/handle_table.h"
 #include "plat/hook.h"
+#include "plat/message_codes.h"
 #include "plat/timer.h"
 #include "plat/window/raw_input.h"
 #include "plat/window/window_object.h"
@@ -64,6 +65,16 @@ struct CaretState {
     int hideCount = 1;
 };
 
+// The bits of a key in WindowState::keys.
+constexpr std::uint8_t kKeyDown = 0x80;
+constexpr std::uint8_t kKeyToggled = 0x01;
+// Notes a key or button going down or up; the toggle flips on each new press, not on repeats.
+inline void NoteKey(std::uint8_t& key, bool down)
+{
+    if (!down) key &= std::uint8_t(~kKeyDown);
+    else if (!(key & kKeyDown)) key = std::uint8_t(kKeyDown | ((key & kKeyToggled) ^ kKeyToggled));
+}
+
 // Everything the window system keeps, for the one user-interface thread.
 struct WindowState {
     Backend* backend = nullptr;
@@ -91,7 +102,7 @@ struct WindowState {
     TrackedLeave leave;
     LastClick lastClick;
     gfx::Point cursorPos;
-    std::uint8_t keys[256] = {};  // bit 0x80 down, bit 0x01 toggled
+    std::uint8_t keys[256] = {};  // kKeyDown and kKeyToggled bits
     HCURSOR cursor;
     CaretState caret;
     bool appActive = false;
@@ -115,12 +126,21 @@ gfx::Point ClientScreenOrigin(const Window& w);  // top-left of the client area,
 Window* TopLevelOf(Window* w);
 // The deepest visible window under a screen point (shapes respected), without hit-testing.
 HWND WindowUnderPoint(gfx::Point screen, const std::vector<HWND>* skip = nullptr);  // null for the desktop
-// The window under a screen point that takes it: windows answering HTTRANSPARENT are passed
-// through. Sends WM_NCHITTEST; the answer goes to *hit.
-HWND HitTestUnderPoint(gfx::Point screen, LRESULT* hit);
+// The window under a screen point that takes it: children answering WM_NCHITTEST with
+// HTTRANSPARENT are passed through. `taker` may name another window to ask instead of the one
+// under the point (null: none takes it).
+struct PointHit {
+    HWND under;  // the deepest visible window there, before hit-testing
+    HWND hwnd;   // the one that takes the point; null when none does
+    LRESULT hit = HTNOWHERE;
+};
+PointHit HitTestUnderPoint(gfx::Point screen, HWND (*taker)(HWND under) = nullptr);
 bool IsVisibleChain(const Window& w);          // it and all its parents have WS_VISIBLE
 // Top-left of the window rectangle in the surface of its top-level window.
 gfx::Point SurfaceOrigin(const Window& w);
+// Gives a top-level window a surface the size of its window rectangle (a new one, blank, when the
+// size changed) and takes a child's away.
+void FitSurface(Window& w);
 
 // Calls the window's procedure (the window stays alive during the call).
 LRESULT CallProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -128,10 +148,5 @@ LRESULT CallProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A message stamped with the clock and the pointer; QueueInput puts one in the input queue.
 MSG StampedMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The window core alone, in a fresh run: the desktop window and the state (the start-up adds the
-// standard parts). Stopping destroys every window; the run's end frees the rest.
-void StartWindowCore(Backend& backend);
-void StopWindowCore();
 
 }  // namespace plat
