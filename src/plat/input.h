@@ -64,6 +64,8 @@ constexpr int IDC_SIZENS = 32645;
 constexpr int IDC_SIZEALL = 32646;
 constexpr int IDC_NO = 32648;
 constexpr int IDC_HAND = 32649;
+// A standard cursor's handle is its IDC_ id; other cursors' handles lie above this.
+constexpr std::uint64_t kLastStandardCursor = 0xFFFF;
 HCURSOR LoadCursor(int standardId);  // the shared standard cursors
 HCURSOR SetCursor(HCURSOR cursor);   // the previous one
 HCURSOR GetCursor();

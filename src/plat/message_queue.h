@@ -24,7 +24,8 @@ constexpr UINT PM_NOREMOVE = 0;
 constexpr UINT PM_REMOVE = 1;
 BOOL PeekMessage(MSG* msg, HWND filterWindow = {}, UINT min = 0, UINT max = 0, UINT remove = PM_REMOVE);
 // Waits (through the backend) until something is queued or the timeout passes.
-BOOL WaitMessage(DWORD timeoutMs = 0xFFFFFFFF);
+constexpr DWORD INFINITE = 0xFFFFFFFF;  // no timeout
+BOOL WaitMessage(DWORD timeoutMs = INFINITE);
 // Makes WM_CHAR / WM_SYSCHAR after key-downs of keys that type something.
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);

@@ -33,7 +33,7 @@ TEST_F(SystemMenu, AltSpaceThenCloseClosesTheWindow)
     EXPECT_TRUE(closed());
     ASSERT_FALSE(gSeen.empty());
     bool sawClose = false;
-    for (const Seen& s : gSeen) sawClose |= s.message == WM_SYSCOMMAND && (s.wParam & 0xFFF0) == SC_CLOSE;
+    for (const Seen& s : gSeen) sawClose |= s.message == WM_SYSCOMMAND && SysCommandOf(s.wParam) == SC_CLOSE;
     EXPECT_TRUE(sawClose);
 }
 

@@ -39,7 +39,7 @@ TEST_F(MenuDesktop, SubMenuByKeysWithTheUsualNotificationsAndMenuWindows)
         }
     std::vector<WORD> selected;
     for (const Seen& s : gSeen)
-        if (s.message == WM_MENUSELECT && HIWORD(s.wParam) != 0xFFFF) selected.push_back(LOWORD(s.wParam));
+        if (s.message == WM_MENUSELECT && HIWORD(s.wParam) != MENUSELECT_CLOSED) selected.push_back(LOWORD(s.wParam));
     EXPECT_EQ(selected, (std::vector<WORD>{101, 1, 201, 202}));
 }
 

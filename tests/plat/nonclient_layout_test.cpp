@@ -110,26 +110,26 @@ TEST(NonClientLayout, ThumbGeometryAndParts)
     g = GeometryFor(s, 20, 16);
     EXPECT_EQ(g.arrow, 10);
     EXPECT_EQ(g.thumbLength, 0);
-    EXPECT_EQ(PartAt(g, 20, 9), 0);
-    EXPECT_EQ(PartAt(g, 20, 10), 1);
+    EXPECT_EQ(PartAt(g, 20, 9), ScrollPart::FirstArrow);
+    EXPECT_EQ(PartAt(g, 20, 10), ScrollPart::SecondArrow);
 
     s = {};
     s.max = 99;
     s.page = 10;
     s.pos = 45;
     g = GeometryFor(s, 200, 16);
-    EXPECT_EQ(PartAt(g, 200, 5), 0);
-    EXPECT_EQ(PartAt(g, 200, 195), 1);
-    EXPECT_EQ(PartAt(g, 200, g.thumbStart - 1), 2);
-    EXPECT_EQ(PartAt(g, 200, g.thumbStart), 5);
-    EXPECT_EQ(PartAt(g, 200, g.thumbStart + g.thumbLength), 3);
-    EXPECT_EQ(PartAt(g, 200, 200), -1);
+    EXPECT_EQ(PartAt(g, 200, 5), ScrollPart::FirstArrow);
+    EXPECT_EQ(PartAt(g, 200, 195), ScrollPart::SecondArrow);
+    EXPECT_EQ(PartAt(g, 200, g.thumbStart - 1), ScrollPart::TrackBefore);
+    EXPECT_EQ(PartAt(g, 200, g.thumbStart), ScrollPart::Thumb);
+    EXPECT_EQ(PartAt(g, 200, g.thumbStart + g.thumbLength), ScrollPart::TrackAfter);
+    EXPECT_EQ(PartAt(g, 200, 200), ScrollPart::None);
 
     // Nothing to scroll, or disabled: no thumb.
     s.page = 200;
     EXPECT_EQ(GeometryFor(s, 200, 16).thumbLength, 0);
     s.page = 10;
-    s.disabled = 3;
+    s.disabled = ScrollArrowsOff::Both;
     EXPECT_EQ(GeometryFor(s, 200, 16).thumbLength, 0);
 }
 

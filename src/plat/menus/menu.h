@@ -32,6 +32,8 @@ constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT MF_DEFAULT = 0x1000;
 constexpr UINT MF_SYSMENU = 0x2000;
 constexpr UINT MF_MOUSESELECT = 0x8000;
+// WM_MENUSELECT's flags word (with a null menu) when the menu closes.
+constexpr WORD MENUSELECT_CLOSED = 0xFFFF;
 
 constexpr UINT MFT_STRING = MF_STRING;
 constexpr UINT MFT_BITMAP = MF_BITMAP;

@@ -376,7 +376,7 @@ BOOL Track(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* pa
     CloseLevelsAbove(t, 0);
     t.leave();
     if (t.notify() && IsWindow(owner)) {
-        SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, MENUSELECT_CLOSED), 0);
         SendMessage(owner, WM_EXITMENULOOP, TRUE, 0);
     }
     if (flags & TPM_RETURNCMD) return BOOL(t.chosen);

@@ -109,9 +109,10 @@ HICON SmallIconOf(HWND hwnd)
     return HICON(HGDIOBJ(std::uint64_t(cls)));
 }
 
-void DrawArrow(HDC dc, const RECT& r, int direction, bool pressed, bool enabled)
+enum class Arrow { Up, Down, Left, Right };
+
+void DrawArrow(HDC dc, const RECT& r, Arrow direction, bool pressed, bool enabled)
 {
-    // direction: 0 up, 1 down, 2 left, 3 right
     if (pressed) {
         Fill(dc, r, COLOR_BTNFACE);
         FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
@@ -124,10 +125,10 @@ void DrawArrow(HDC dc, const RECT& r, int direction, bool pressed, bool enabled)
         for (int i = 0; i < 4; ++i) {
             int half = 3 - i;
             switch (direction) {
-            case 0: Dot(dc, cx - half - 1 + dx, cy + 1 - i + dy, 2 * half + 1, 1, color); break;
-            case 1: Dot(dc, cx - half - 1 + dx, cy - 2 + i + dy, 2 * half + 1, 1, color); break;
-            case 2: Dot(dc, cx + 1 - i + dx, cy - half - 1 + dy, 1, 2 * half + 1, color); break;
-            default: Dot(dc, cx - 2 + i + dx, cy - half - 1 + dy, 1, 2 * half + 1, color); break;
+            case Arrow::Up: Dot(dc, cx - half - 1 + dx, cy + 1 - i + dy, 2 * half + 1, 1, color); break;
+            case Arrow::Down: Dot(dc, cx - half - 1 + dx, cy - 2 + i + dy, 2 * half + 1, 1, color); break;
+            case Arrow::Left: Dot(dc, cx + 1 - i + dx, cy - half - 1 + dy, 1, 2 * half + 1, color); break;
+            case Arrow::Right: Dot(dc, cx - 2 + i + dx, cy - half - 1 + dy, 1, 2 * half + 1, color); break;
             }
         }
     };
@@ -144,8 +145,8 @@ void DrawTrack(HDC dc, const RECT& r, bool pressed)
 {
     if (r.empty()) return;
     Fill(dc, r, pressed ? COLOR_3DDKSHADOW : COLOR_BTNHIGHLIGHT);
-    COLORREF other = GetSysColor(pressed ? COLOR_3DDKSHADOW : COLOR_SCROLLBAR);
     if (pressed) return;
+    COLORREF other = GetSysColor(COLOR_SCROLLBAR);
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left + ((y + r.left) & 1); x < r.right; x += 2) SetPixelV(dc, x, y, other);
 }
@@ -185,7 +186,7 @@ void DrawCaption(HWND hwnd, HDC dc, const FrameLayout& f, LRESULT pressed)
     if (!f.icon.empty()) {
         HICON icon = SmallIconOf(hwnd);
         if (icon && IconSize(icon).width > 0)
-            DrawIconEx(dc, f.icon.left, f.icon.top, icon, 16, 16, 0, {}, 0x0003);
+            DrawIconEx(dc, f.icon.left, f.icon.top, icon, 16, 16, 0, {}, DI_NORMAL);
         else
             DrawDefaultIcon(dc, f.icon);
         textLeft = f.icon.right + 2;
@@ -225,20 +226,22 @@ void DrawScrollBar(HWND hwnd, HDC dc, const FrameLayout& f, int bar)
     RECT r = vertical ? f.vscroll : f.hscroll;
     if (r.empty()) return;
     ScrollBarState s = vertical ? NonClientStateOf(hwnd).vert : NonClientStateOf(hwnd).horz;
-    if (s.pressedPart == 5) s.pos = s.trackPos;  // the thumb follows the drag
+    if (s.pressedPart == ScrollPart::Thumb) s.pos = s.trackPos;  // the thumb follows the drag
     int length = vertical ? r.height() : r.width();
     ScrollGeometry g = GeometryFor(s, length, vertical ? r.width() : r.height());
     auto span = [&](int from, int to) {
         return vertical ? RECT{r.left, r.top + from, r.right, r.top + to} : RECT{r.left + from, r.top, r.left + to, r.bottom};
     };
-    bool allOff = s.disabled == 3 || !Scrollable(s);
-    DrawArrow(dc, span(0, g.arrow), vertical ? 0 : 2, s.pressedPart == 0, !allOff && !(s.disabled & 1));
-    DrawArrow(dc, span(length - g.arrow, length), vertical ? 1 : 3, s.pressedPart == 1, !allOff && !(s.disabled & 2));
+    bool allOff = s.allOff() || !Scrollable(s);
+    DrawArrow(dc, span(0, g.arrow), vertical ? Arrow::Up : Arrow::Left, s.pressedPart == ScrollPart::FirstArrow,
+              !allOff && !s.arrowOff(ScrollPart::FirstArrow));
+    DrawArrow(dc, span(length - g.arrow, length), vertical ? Arrow::Down : Arrow::Right,
+              s.pressedPart == ScrollPart::SecondArrow, !allOff && !s.arrowOff(ScrollPart::SecondArrow));
     if (g.thumbLength == 0) {
         DrawTrack(dc, span(g.arrow, length - g.arrow), false);
     } else {
-        DrawTrack(dc, span(g.arrow, g.thumbStart), s.pressedPart == 2);
-        DrawTrack(dc, span(g.thumbStart + g.thumbLength, length - g.arrow), s.pressedPart == 3);
+        DrawTrack(dc, span(g.arrow, g.thumbStart), s.pressedPart == ScrollPart::TrackBefore);
+        DrawTrack(dc, span(g.thumbStart + g.thumbLength, length - g.arrow), s.pressedPart == ScrollPart::TrackAfter);
         DrawButtonFace(dc, span(g.thumbStart, g.thumbStart + g.thumbLength), false);
     }
 }

@@ -31,6 +31,21 @@ void ClampPos(ScrollBarState& s)
     s.pos = int(std::clamp<std::int64_t>(s.pos, s.min, std::max<std::int64_t>(top, s.min)));
 }
 
+// Where SCROLLBARINFO::rgstate keeps a part: the bar, up arrow, page up, thumb, page down, down arrow.
+constexpr int kStateOfBar = 0;
+int StateIndexOf(ScrollPart part)
+{
+    switch (part) {
+    case ScrollPart::FirstArrow: return 1;
+    case ScrollPart::TrackBefore: return 2;
+    case ScrollPart::Thumb: return 3;
+    case ScrollPart::TrackAfter: return 4;
+    case ScrollPart::SecondArrow: return 5;
+    case ScrollPart::None: break;
+    }
+    return -1;
+}
+
 void Redraw(HWND hwnd, int bar, BOOL redraw)
 {
     if (redraw) RedrawScrollBarNow(hwnd, bar);
@@ -54,7 +69,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw)
         if (Scrollable(*s)) {
             ShowScrollBar(hwnd, bar, TRUE);
             s = BarOf(hwnd, bar);
-            if (s && s->disabled) EnableScrollBar(hwnd, UINT(bar), ESB_ENABLE_BOTH);
+            if (s && s->disabled != ScrollArrowsOff::None) EnableScrollBar(hwnd, UINT(bar), ESB_ENABLE_BOTH);
         } else if (info->fMask & SIF_DISABLENOSCROLL) {
             EnableScrollBar(hwnd, UINT(bar), ESB_DISABLE_BOTH);
         } else {
@@ -138,8 +153,9 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows)
     }
     ScrollBarState* s = BarOf(hwnd, int(bar));
     if (!s) return FALSE;
-    if (s->disabled == (arrows & ESB_DISABLE_BOTH)) return FALSE;  // nothing changed
-    s->disabled = arrows & ESB_DISABLE_BOTH;
+    auto off = ScrollArrowsOff(arrows & ESB_DISABLE_BOTH);
+    if (s->disabled == off) return FALSE;  // nothing changed
+    s->disabled = off;
     RedrawScrollBarNow(hwnd, int(bar));
     return TRUE;
 }
@@ -160,14 +176,12 @@ BOOL GetScrollBarInfo(HWND hwnd, std::int32_t object, SCROLLBARINFO* info)
     info->dxyLineButton = g.arrow;
     info->xyThumbTop = g.thumbStart;
     info->xyThumbBottom = g.thumbStart + g.thumbLength;
-    if (r.empty()) info->rgstate[0] |= STATE_SYSTEM_INVISIBLE;
-    if (s->disabled == ESB_DISABLE_BOTH) info->rgstate[0] |= STATE_SYSTEM_UNAVAILABLE;
-    if (s->disabled & ESB_DISABLE_LTUP) info->rgstate[1] |= STATE_SYSTEM_UNAVAILABLE;
-    if (s->disabled & ESB_DISABLE_RTDN) info->rgstate[5] |= STATE_SYSTEM_UNAVAILABLE;
-    if (g.thumbLength == 0) info->rgstate[3] |= STATE_SYSTEM_INVISIBLE;
-    static constexpr int kStateIndex[] = {1, 5, 2, 4, -1, 3};
-    if (s->pressedPart >= 0 && s->pressedPart <= 5 && kStateIndex[s->pressedPart] > 0)
-        info->rgstate[kStateIndex[s->pressedPart]] |= STATE_SYSTEM_PRESSED;
+    if (r.empty()) info->rgstate[kStateOfBar] |= STATE_SYSTEM_INVISIBLE;
+    if (s->allOff()) info->rgstate[kStateOfBar] |= STATE_SYSTEM_UNAVAILABLE;
+    if (s->arrowOff(ScrollPart::FirstArrow)) info->rgstate[StateIndexOf(ScrollPart::FirstArrow)] |= STATE_SYSTEM_UNAVAILABLE;
+    if (s->arrowOff(ScrollPart::SecondArrow)) info->rgstate[StateIndexOf(ScrollPart::SecondArrow)] |= STATE_SYSTEM_UNAVAILABLE;
+    if (g.thumbLength == 0) info->rgstate[StateIndexOf(ScrollPart::Thumb)] |= STATE_SYSTEM_INVISIBLE;
+    if (int i = StateIndexOf(s->pressedPart); i > 0) info->rgstate[i] |= STATE_SYSTEM_PRESSED;
     return TRUE;
 }
 

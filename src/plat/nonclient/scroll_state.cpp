@@ -42,7 +42,7 @@ ScrollGeometry GeometryFor(const ScrollBarState& s, int length, int arrowSize)
     ScrollGeometry g;
     g.arrow = 2 * arrowSize < length ? arrowSize : length / 2;
     g.track = std::max(0, length - 2 * g.arrow);
-    if (2 * arrowSize >= length || (s.disabled == 3) || !Scrollable(s)) return g;
+    if (2 * arrowSize >= length || s.allOff() || !Scrollable(s)) return g;
     std::int64_t range = std::int64_t(s.max) - s.min;
     int thumb = s.page == 0 ? arrowSize : std::max(MulDiv(s.page, g.track, range + 1), 8);
     if (thumb > g.track) return g;
@@ -54,15 +54,15 @@ ScrollGeometry GeometryFor(const ScrollBarState& s, int length, int arrowSize)
     return g;
 }
 
-int PartAt(const ScrollGeometry& g, int length, int along)
+ScrollPart PartAt(const ScrollGeometry& g, int length, int along)
 {
-    if (along < 0 || along >= length) return -1;
-    if (along < g.arrow) return 0;
-    if (along >= length - g.arrow) return 1;
-    if (g.thumbLength == 0) return g.track > 0 ? -1 : -1;
-    if (along < g.thumbStart) return 2;
-    if (along < g.thumbStart + g.thumbLength) return 5;
-    return 3;
+    if (along < 0 || along >= length) return ScrollPart::None;
+    if (along < g.arrow) return ScrollPart::FirstArrow;
+    if (along >= length - g.arrow) return ScrollPart::SecondArrow;
+    if (g.thumbLength == 0) return ScrollPart::None;  // the track of a bar that cannot scroll
+    if (along < g.thumbStart) return ScrollPart::TrackBefore;
+    if (along < g.thumbStart + g.thumbLength) return ScrollPart::Thumb;
+    return ScrollPart::TrackAfter;
 }
 
 int PositionForThumb(const ScrollBarState& s, const ScrollGeometry& g, int thumbStart)

@@ -168,19 +168,16 @@ void TrackScrollBar(HWND hwnd, int bar, POINT start)
         return vertical ? NonClientStateOf(hwnd).vert : NonClientStateOf(hwnd).horz;
     };
     RECT r = barRect();
-    if (r.empty() || state().disabled == 3) return;
+    if (r.empty() || state().allOff()) return;
     int length = vertical ? r.height() : r.width();
     int arrowSize = vertical ? r.width() : r.height();
     auto along = [&](POINT p) { return vertical ? p.y - barRect().top : p.x - barRect().left; };
     auto partUnder = [&](POINT p) {
-        RECT now = barRect();
-        RECT across = now.inflated(vertical ? 0 : 0, 0);
-        if (!across.contains(p)) return -1;
+        if (!barRect().contains(p)) return ScrollPart::None;
         return PartAt(GeometryFor(state(), length, arrowSize), length, along(p));
     };
-    int part = partUnder(start);
-    if (part < 0) return;
-    if ((part == 0 && (state().disabled & 1)) || (part == 1 && (state().disabled & 2))) return;
+    ScrollPart part = partUnder(start);
+    if (part == ScrollPart::None || state().arrowOff(part)) return;
     auto send = [&](WORD code, int pos) {
         if (IsWindow(hwnd)) SendMessage(hwnd, scrollMessage, MAKEWPARAM(code, pos), 0);
     };
@@ -196,18 +193,18 @@ void TrackScrollBar(HWND hwnd, int bar, POINT start)
             if (!IsWindow(hwnd)) return;
             KillTimer(hwnd, kRepeatTimer);
             ScrollBarState& s = bar == SB_VERT ? NonClientStateOf(hwnd).vert : NonClientStateOf(hwnd).horz;
-            s.pressedPart = -1;
+            s.pressedPart = ScrollPart::None;
         }
     } release{hwnd, bar};
     state().pressedPart = part;
     RedrawScrollBarNow(hwnd, bar);
     int grabOffset = 0;
     int lastPos = state().pos;
-    if (part == 5) {
+    if (part == ScrollPart::Thumb) {
         grabOffset = along(start) - GeometryFor(state(), length, arrowSize).thumbStart;
         state().trackPos = state().pos;
     } else {
-        send(WORD(part), 0);
+        send(ScrollCodeOf(part), 0);
         SetTimer(hwnd, kRepeatTimer, kScrollFirstRepeatMs);
     }
     bool firstRepeat = true;
@@ -218,12 +215,12 @@ void TrackScrollBar(HWND hwnd, int bar, POINT start)
                 firstRepeat = false;
                 SetTimer(hwnd, kRepeatTimer, kScrollRepeatMs);
             }
-            if (partUnder(CursorNow()) == part) send(WORD(part), 0);
+            if (partUnder(CursorNow()) == part) send(ScrollCodeOf(part), 0);
             continue;
         }
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
             POINT p = CursorNow();
-            if (part == 5) {
+            if (part == ScrollPart::Thumb) {
                 ScrollGeometry g = GeometryFor(state(), length, arrowSize);
                 int pos = PositionForThumb(state(), g, along(p) - grabOffset);
                 if (pos != lastPos) {
@@ -232,7 +229,7 @@ void TrackScrollBar(HWND hwnd, int bar, POINT start)
                     send(SB_THUMBTRACK, pos);
                 }
             } else {
-                int shown = partUnder(p) == part ? part : -1;
+                ScrollPart shown = partUnder(p) == part ? part : ScrollPart::None;
                 if (shown != state().pressedPart) {
                     state().pressedPart = shown;
                     RedrawScrollBarNow(hwnd, bar);
@@ -248,8 +245,8 @@ void TrackScrollBar(HWND hwnd, int bar, POINT start)
     loop.leave();
     if (!IsWindow(hwnd)) return;
     KillTimer(hwnd, kRepeatTimer);
-    state().pressedPart = -1;
-    if (part == 5) send(SB_THUMBPOSITION, lastPos);
+    state().pressedPart = ScrollPart::None;
+    if (part == ScrollPart::Thumb) send(SB_THUMBPOSITION, lastPos);
     send(SB_ENDSCROLL, 0);
     if (IsWindow(hwnd)) RedrawScrollBarNow(hwnd, bar);
 }

@@ -5,6 +5,7 @@
 
 #include "plat/gdi/objects.h"
 #include "plat/handle_table.h"
+#include "plat/input.h"
 #include "plat/state/run_state.h"
 
 namespace plat {
@@ -90,6 +91,6 @@ HCURSOR CreateCursorFromPixels(int width, int height, const std::uint32_t* argb,
 
 BOOL DestroyCursor(HCURSOR cursor) { return Cursors().remove(cursor) ? TRUE : FALSE; }
 
-const CursorImage* CursorImageOf(HCURSOR cursor) { return cursor.value > 0xFFFF ? Cursors().get(cursor) : nullptr; }
+const CursorImage* CursorImageOf(HCURSOR cursor) { return cursor.value > kLastStandardCursor ? Cursors().get(cursor) : nullptr; }
 
 }  // namespace plat

@@ -10,7 +10,7 @@
 
 namespace plat {
 
-// Cursors made from pictures. Their handles lie above 0xFFFF, clear of the standard cursors
+// Cursors made from pictures. Their handles lie above kLastStandardCursor, clear of the standard cursors
 // (whose handle is their IDC_ id, see input.h), and SetCursor takes both kinds.
 // The classic two planes, rows padded to 16 bits, most significant bit first: AND 1 keeps the
 // screen (XOR 1 there inverts it, shown black by backends that cannot invert), AND 0 paints the

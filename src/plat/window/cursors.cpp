@@ -33,7 +33,7 @@ HCURSOR GetCursor() { return State().cursor; }
 
 int StandardCursorId(HCURSOR cursor)
 {
-    if (cursor.value > 0xFFFF) return 0;
+    if (cursor.value > kLastStandardCursor) return 0;
     int id = int(cursor.value);
     return std::find(kStandard.begin(), kStandard.end(), id) == kStandard.end() ? 0 : id;
 }

@@ -5,9 +5,9 @@
 
 namespace plat {
 
-// DefWindowProc looks here first: code added later (the plain frame, caption buttons, moving and
-// sizing, the system menu, scroll bars) installs its handlers at start-up instead of editing the
-// default procedure. A handler may call CoreDefWindowProc for what it leaves alone, or the handler
+// DefWindowProc looks here first: the parts above the core (the plain frame with its caption
+// buttons, moving and sizing and scroll bars; the system menu) install their handlers at start-up
+// instead of editing the default procedure. A handler may call CoreDefWindowProc for what it leaves alone, or the handler
 // it replaced (a skin chains to the plain frame that way).
 using DefaultHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 // Returns the handler it replaces (null when there was none); a null handler removes it.

@@ -141,7 +141,7 @@ BOOL WaitMessage(DWORD timeoutMs)
     if (!StateRunning()) return FALSE;
     MSG m;
     if (LookOnce(&m, {}, 0, 0, false)) return TRUE;
-    std::uint64_t timeout = std::min<std::uint64_t>(timeoutMs == 0xFFFFFFFF ? ~std::uint64_t(0) : timeoutMs,
+    std::uint64_t timeout = std::min<std::uint64_t>(timeoutMs == INFINITE ? ~std::uint64_t(0) : timeoutMs,
                                                     TimeToNextTimer());
     State().backend->waitForEvents(timeout);
     return LookOnce(&m, {}, 0, 0, false) ? TRUE : FALSE;

@@ -1,13 +1,9 @@
 #include "plat/backend/sdl/sdl_services.h"
 
-#if SENTAVIA_PLAT_HAS_SERVICES
 #include "plat/services/bitmap_cursors.h"
 #include "plat/services/clipboard.h"
-#endif
 
 namespace plat {
-
-#if SENTAVIA_PLAT_HAS_SERVICES
 
 void ConnectDesktopServices()
 {
@@ -39,13 +35,5 @@ SDL_Cursor* PictureCursor(HCURSOR cursor, std::map<std::uint64_t, SDL_Cursor*>& 
     SDL_FreeSurface(s);
     return c;
 }
-
-#else
-
-void ConnectDesktopServices() {}
-void DisconnectDesktopServices() {}
-SDL_Cursor* PictureCursor(HCURSOR, std::map<std::uint64_t, SDL_Cursor*>&) { return nullptr; }
-
-#endif
 
 }  // namespace plat

@@ -14,7 +14,7 @@ void ConnectDesktopServices();
 void DisconnectDesktopServices();
 
 // An SDL cursor for one of our picture cursors, made once and kept in `made`; null for standard
-// cursors (and when picture cursors are not in the build).
+// cursors.
 SDL_Cursor* PictureCursor(HCURSOR cursor, std::map<std::uint64_t, SDL_Cursor*>& made);
 
 }  // namespace plat
