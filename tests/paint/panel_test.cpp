@@ -89,6 +89,22 @@ TEST_F(SkinnedControls, SwitchingTheManagerOffAndOnMovesPanelsBetweenTheTwoLooks
     EXPECT_EQ(pixel(outer, 150, 150), skinned);
 }
 
+TEST_F(SkinnedControls, OnPaintDrawsOverTheSkinOrInsteadOfThePlainPanel)
+{
+    auto* panel = place<TsPanel>(form, 10, 10, 200, 100);
+    panel->OnPaint = [](fw::TObject*, fw::TCanvas* canvas) {
+        canvas->Brush()->SetColor(fw::TColor(0x0000FF));
+        canvas->FillRect({10, 10, 20, 20});
+    };
+    show();
+    const gfx::Color skinned = section("PANEL").Color;
+    EXPECT_EQ(pixel(panel, 15, 15), 0x0000FFu);
+    EXPECT_EQ(pixel(panel, 100, 50), skinned);
+    manager->SetActive(false);
+    desk.run();
+    EXPECT_EQ(pixel(panel, 15, 15), 0x0000FFu);
+}
+
 TEST_F(SkinnedControls, ALabelOnAPanelShowsThePanelsSkinBehindItsText)
 {
     auto* panel = place<TsPanel>(form, 10, 10, 200, 100);

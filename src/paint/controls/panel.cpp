@@ -57,7 +57,17 @@ void TsPanel::ComposeCache()
                               skinData_.SkinSection()};
         WriteSkinText(canvas, caption, Enabled(), false, look, format, r);
     }
+    if (OnPaint) OnPaint(this, cache.Canvas());
     skinData_.BGChanged = false;
+}
+
+void TsPanel::Paint()
+{
+    if (!OnPaint) {
+        fw::TPanel::Paint();
+        return;
+    }
+    if (!(Loading() && Visible())) OnPaint(this, Canvas());
 }
 
 void TsPanel::PaintSkinned(plat::HDC dc, bool notifyChildren)
