@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The main window and the About window as each of our skins dresses them, at their design size.
+// The main window and the About window as each of our skins dresses them, at their design size,
+// and the main window widened.
 class SkinnedWindows : public Sentavia, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SkinnedWindows, LookAsTheirGoldenImages)
@@ -31,6 +32,10 @@ TEST_P(SkinnedWindows, LookAsTheirGoldenImages)
     const std::string tag = skinName.empty() ? "internal" : skinName;
     desk.script().call([&] {
         paint_test::ExpectGolden(desk.windowShot(form->WindowHandle()), "main_window_" + tag + ".png");
+        form->SetBounds(100, 50, 984, 633);
+    });
+    desk.script().call([&] {
+        paint_test::ExpectGolden(desk.windowShot(form->WindowHandle()), "main_window_" + tag + "_984x633.png");
         ClickNext(form->sButton1);
     });
     desk.script().call([&] {
