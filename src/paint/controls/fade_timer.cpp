@@ -86,18 +86,11 @@ void TsFadeTimer::Tick()
             frame.Assign(*start_);
             const int w = std::clamp(255 - Step * 256 / StepCount, 0, 255);
             SumBitmaps(*frame.Image(), *cache->Image(), std::uint8_t(w));
-            if (skin::DispatchSkinCommand(control, skin::SKC_FADEFRAME, plat::LPARAM(&frame)).Result == 0) {
-                const plat::HWND window = windowed->WindowHandle();
-                plat::HDC dc = plat::GetDC(window);
-                if (dc) {
-                    const int saved = plat::SaveDC(dc);
-                    plat::BitBlt(dc, 0, 0, frame.Width(), frame.Height(), frame.Canvas()->Handle(), 0, 0,
-                                 plat::SRCCOPY);
-                    plat::RestoreDC(dc, saved);
-                    plat::ReleaseDC(window, dc);
-                }
-            }
             shown_ = std::move(next);
+            // Shown through the window's own paint, so every desktop presents it.
+            if (skin::DispatchSkinCommand(control, skin::SKC_FADEFRAME, plat::LPARAM(shown_.get())).Result == 0)
+                plat::RedrawWindow(windowed->WindowHandle(), nullptr, {},
+                                   plat::RDW_INVALIDATE | plat::RDW_UPDATENOW | plat::RDW_NOERASE);
         }
     } catch (const base::Error& e) {
         ++Step;
