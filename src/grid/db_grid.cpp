@@ -708,6 +708,13 @@ void TCustomDBGridEh::Dispatch(fw::TMessage& message)
             plat::ReleaseDC(Handle(), dc);
         }
         return;
+    case plat::WM_SETCURSOR:
+        if (plat::HWND(std::uint64_t(message.WParam)) == WindowHandle() &&
+            plat::LOWORD(std::uintptr_t(message.LParam)) == plat::HTCLIENT && SetSelectionCursor()) {
+            message.Result = 1;
+            return;
+        }
+        break;
     default: break;
     }
     TCustomGridEh::Dispatch(message);

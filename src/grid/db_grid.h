@@ -266,6 +266,13 @@ private:
     void StepRecords(int distance);
     bool CanSelectRecords() const;
     void SelectRecordsBack(int distance);
+    void SelectRecordsToEnd(bool last);
+    // Where a press selects whole columns or records (multi-selection only), and its cursor.
+    enum class SelectZone { None, Columns, Records };
+    SelectZone SelectZoneAt(int x, int y);
+    bool SetSelectionCursor();
+    void SelectColumnsTo(int col);
+    void StepSelectingRecords(int distance);
     void CopyFromRowAbove();
     bool IncSearchKey(unsigned short key, fw::TShiftState shift);
     bool IncSearchFor(const std::string& text, bool includeCurrent, bool backward);
@@ -331,6 +338,13 @@ private:
     int trackStep_ = 0;
     int trackColStep_ = 0;
     bool titlePressedLeft_ = false;
+    // A drag over the indicator gives each record passed over the pressed record's state; a drag
+    // over the upper title part selects the columns from the pressed one to the pointer's.
+    bool rowSelecting_ = false;
+    bool rowSelectOn_ = true;
+    int colSelectAnchor_ = -1;
+    bool colSelecting_ = false;
+    int colSelectTo_ = -1;
     bool sizingPressed_ = false;
     bool incTimerOn_ = false;
 };

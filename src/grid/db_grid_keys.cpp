@@ -198,6 +198,26 @@ void TCustomDBGridEh::SelectRecordsBack(int distance)
     d->EnableControls();
 }
 
+void TCustomDBGridEh::SelectRecordsToEnd(bool last)
+{
+    // Record by record to the end, every record passed over selected. The bookmarks are gathered
+    // first and added in one merge: added one by one, a million of them would take quadratic time.
+    TDataSet* d = link_.DataSet();
+    if (!d || d->IsEmpty()) return;
+    std::vector<TBookmark> marks;
+    {
+        d->DisableControls();
+        struct Enable {
+            TDataSet* d;
+            ~Enable() { d->EnableControls(); }
+        } enable{d};
+        const int step = last ? 1 : -1;
+        marks.push_back(d->GetBookmark());
+        while (d->MoveBy(step) != 0) marks.push_back(d->GetBookmark());
+    }
+    selection_.Rows().SelectBookmarks(std::move(marks));
+}
+
 bool TCustomDBGridEh::CtrlKeys(unsigned short key, TShiftState shift)
 {
     TDataSet& d = *link_.DataSet();
@@ -214,6 +234,10 @@ bool TCustomDBGridEh::CtrlKeys(unsigned short key, TShiftState shift)
     case plat::VK_HOME:
     case plat::VK_END:
         EndIncSearch();
+        if (shift.Contains(ssShift) && CanSelectRecords() && d.State() == dsBrowse) {
+            SelectRecordsToEnd(key == plat::VK_END);
+            return true;
+        }
         DropSelection();
         if (key == plat::VK_HOME) d.First();
         else d.Last();

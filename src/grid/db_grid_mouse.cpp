@@ -7,6 +7,8 @@
 #include "fw/data/data_set.h"
 #include "fw/forms/form.h"
 #include "grid/db_grid.h"
+#include "grid/grid_state.h"
+#include "plat/input.h"
 #include "plat/message_codes.h"
 #include "plat/paint.h"
 #include "plat/timer.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr std::uintptr_t kTrackTimer = 1;  // the core's auto-scroll timer; the core is idle meanwhile
 constexpr std::uintptr_t kIncSearchTimer = 2;
+constexpr int kColumnSelectZone = 7;  // the upper pixels of a title that select its column
 
 // Holds the grid's update count while a press moves the data set (only row selections highlight).
 class UpdateHeld {
@@ -74,6 +77,33 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
         }
     }
     const TGridCoord cell = CellAt(x, y);
+    const SelectZone zone = button == mbLeft ? SelectZoneAt(x, y) : SelectZone::None;
+    if (zone == SelectZone::Columns) {
+        if (CanFocus() && !GridFocused()) SetFocus();
+        HideEditor();
+        TColumnEh* column = ColumnAt(cell.X);
+        const std::vector<TColumnEh*>& had = selection_.Columns();
+        const bool wasSelected =
+            selection_.SelectionType() == gstColumns && std::find(had.begin(), had.end(), column) != had.end();
+        if (shift.Contains(ssShift) && colSelectAnchor_ >= 0 && selection_.SelectionType() == gstColumns) {
+            SelectColumnsTo(cell.X);
+        } else if (shift.Contains(ssCtrl) && selection_.SelectionType() == gstColumns) {
+            // Ctrl adds the column or takes it away.
+            std::vector<TColumnEh*> columns = had;
+            if (wasSelected) std::erase(columns, column);
+            else columns.push_back(column);
+            selection_.SelectColumns(std::move(columns));
+            colSelectAnchor_ = cell.X;
+        } else {
+            colSelectAnchor_ = cell.X;
+            SelectColumnsTo(cell.X);
+        }
+        SetMouseCapture(true);
+        TCustomControl::MouseDown(button, shift, x, y);
+        colSelecting_ = true;
+        colSelectTo_ = cell.X;
+        return;
+    }
     if (cell.X >= 0 && cell.Y >= 0 && cell.Y < titleRows_) {
         // A title: the right button counts as the left one when columns can be resized.
         const bool asLeft = button == mbLeft || options_.Contains(dgColumnResize);
@@ -121,11 +151,18 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
         if (optionsEh_.Contains(dghClearSelection) && !shift.Contains(ssCtrl) && !shift.Contains(ssShift))
             DropSelection();
         if (CanSelectRecords() && button == mbLeft) {
-            // Ctrl toggles the pressed record; Shift takes every record from the old current one.
+            // Ctrl toggles the pressed record; Shift takes every record from the old current one;
+            // a plain press on the indicator selects the record.
             if (shift.Contains(ssCtrl))
                 selection_.Rows().SetCurrentRowSelected(!selection_.Rows().CurrentRowSelected());
             else if (shift.Contains(ssShift))
                 SelectRecordsBack(distance);
+            else if (zone == SelectZone::Records)
+                selection_.Rows().SetCurrentRowSelected(true);
+            if (zone == SelectZone::Records) {
+                rowSelecting_ = true;
+                rowSelectOn_ = selection_.Rows().CurrentRowSelected();
+            }
         }
         tracking_ = true;
         SetMouseCapture(true);
@@ -133,6 +170,65 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
         return;
     }
     TCustomGridEh::MouseDown(button, shift, x, y);
+}
+
+TCustomDBGridEh::SelectZone TCustomDBGridEh::SelectZoneAt(int x, int y)
+{
+    if (!options_.Contains(dgMultiSelect) || !link_.Active() || MouseState() != grsNormal) return SelectZone::None;
+    const TGridCoord cell = CellAt(x, y);
+    if (cell.X < 0 || cell.Y < 0) return SelectZone::None;
+    if (cell.X < indicatorCols_ && cell.Y >= titleRows_ && cell.Y < CellRows())
+        return CanSelectRecords() ? SelectZone::Records : SelectZone::None;
+    if (cell.X < indicatorCols_ || cell.Y >= titleRows_ || !ColumnAt(cell.X) ||
+        !AllowedSelections.Contains(gstColumns))
+        return SelectZone::None;
+    // The sizing zone of a title boundary wins.
+    TGridStateEh state = grsNormal;
+    int index = -1, pos = 0, ofs = 0;
+    CalcSizingState(x, y, state, index, pos, ofs);
+    if (state != grsNormal) return SelectZone::None;
+    const fw::TRect bounds = CellBounds(cell.X, 0);
+    const int zone = std::min(kColumnSelectZone, std::max(1, titleRowHeight_ / 2));
+    return y >= bounds.top && y < bounds.top + zone ? SelectZone::Columns : SelectZone::None;
+}
+
+bool TCustomDBGridEh::SetSelectionCursor()
+{
+    plat::POINT p;
+    plat::GetCursorPos(&p);
+    p = ScreenToClient(p);
+    TGridCursorEh cursor = gcDownEh;
+    switch (SelectZoneAt(p.x, p.y)) {
+    case SelectZone::None: return false;
+    case SelectZone::Columns: cursor = gcDownEh; break;
+    case SelectZone::Records: cursor = UseRightToLeftAlignment() ? gcLeftEh : gcRightEh; break;
+    }
+    plat::SetCursor(TGridEhState::Get(this)->Cursor(cursor));
+    return true;
+}
+
+void TCustomDBGridEh::SelectColumnsTo(int col)
+{
+    // The visible columns from the anchor to `col`, in their order on the screen.
+    TColumnEh* from = ColumnAt(colSelectAnchor_);
+    TColumnEh* to = ColumnAt(col);
+    auto a = std::find(visibleColumns_.begin(), visibleColumns_.end(), from);
+    auto b = std::find(visibleColumns_.begin(), visibleColumns_.end(), to);
+    if (a == visibleColumns_.end() || b == visibleColumns_.end()) return;
+    if (b < a) std::swap(a, b);
+    std::vector<TColumnEh*> columns(a, b + 1);
+    if (selection_.SelectionType() == gstColumns && columns == selection_.Columns()) return;
+    selection_.SelectColumns(std::move(columns));
+}
+
+void TCustomDBGridEh::StepSelectingRecords(int distance)
+{
+    // Record by record, each record reached taking the pressed record's state.
+    const int step = distance < 0 ? -1 : 1;
+    for (int i = 0; i != distance; i += step) {
+        if (link_.MoveBy(step) == 0) return;
+        selection_.Rows().SetCurrentRowSelected(rowSelectOn_);
+    }
 }
 
 void TCustomDBGridEh::FitColumnWidth(TColumnEh* column)
@@ -155,6 +251,13 @@ void TCustomDBGridEh::FitColumnWidth(TColumnEh* column)
 void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y)
 {
     if (tracking_) TrackPointer(x, y);
+    if (colSelecting_) {
+        const TGridCoord cell = CellAt(x, y);
+        if (cell.X >= indicatorCols_ && cell.X != colSelectTo_ && ColumnAt(cell.X)) {
+            colSelectTo_ = cell.X;
+            SelectColumnsTo(cell.X);
+        }
+    }
     if (pressedTitle_ && titlePressedLeft_ && options_.Contains(dgColumnResize) && std::abs(x - pressPoint_.x) > 3) {
         // Dragged sideways: the title button becomes a column move.
         SetPressedTitle(nullptr);
@@ -189,13 +292,20 @@ void TCustomDBGridEh::TrackPointer(int x, int y)
     int dv = 0, vdir = 0, dh = 0, hdir = 0;
     if (y < top) dv = top - y, vdir = -1;
     else if (y >= bottom) dv = y - bottom + 1, vdir = 1;
-    if (x < left) dh = left - x, hdir = -1;
+    // A drag along the indicator follows the rows only: sideways is no distance.
+    if (rowSelecting_) x = std::clamp(x, 0, std::max(0, left - 1));
+    else if (x < left) dh = left - x, hdir = -1;
     else if (x >= right) dh = x - right + 1, hdir = 1;
     if (dv == 0 && dh == 0) {
+        const bool selecting = rowSelecting_;
         StopTracking();
         tracking_ = true;
+        rowSelecting_ = selecting;
         const TGridCoord cell = CellAt(x, y);
-        if (cell.Y >= titleRows_ && cell.Y < CellRows() && cell.Y != Row()) StepRecords(cell.Y - Row());
+        if (cell.Y >= titleRows_ && cell.Y < CellRows() && cell.Y != Row()) {
+            if (rowSelecting_) StepSelectingRecords(cell.Y - Row());
+            else StepRecords(cell.Y - Row());
+        }
         if (cell.X >= indicatorCols_ && cell.X != Col()) SelectColumn(cell.X);
         return;
     }
@@ -212,6 +322,8 @@ void TCustomDBGridEh::TrackPointer(int x, int y)
 void TCustomDBGridEh::StopTracking()
 {
     tracking_ = false;
+    rowSelecting_ = false;
+    colSelecting_ = false;
     if (trackInterval_ >= 0 && HandleAllocated()) plat::KillTimer(WindowHandle(), kTrackTimer);
     trackInterval_ = -1;
     trackStep_ = trackColStep_ = 0;
@@ -224,7 +336,10 @@ void TCustomDBGridEh::TimerFired(std::uintptr_t id)
         return;
     }
     if (id == kTrackTimer && tracking_) {
-        if (trackStep_ != 0 && link_.Active()) link_.MoveBy(trackStep_);
+        if (trackStep_ != 0 && link_.Active()) {
+            if (rowSelecting_) StepSelectingRecords(trackStep_);
+            else link_.MoveBy(trackStep_);
+        }
         if (trackColStep_ != 0) {
             HorzScrollRequest(trackColStep_ < 0 ? plat::SB_LINELEFT : plat::SB_LINERIGHT, 0);
             UpdateScrollBars();
@@ -236,7 +351,8 @@ void TCustomDBGridEh::TimerFired(std::uintptr_t id)
 
 void TCustomDBGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    const bool sized = sizingPressed_;
+    // A press that selected columns is no title click.
+    const bool sized = sizingPressed_ || colSelecting_;
     sizingPressed_ = false;
     StopTracking();
     // The framework lets go of the left button's capture; the right one's is ours.

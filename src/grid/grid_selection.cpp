@@ -1,6 +1,7 @@
 #include "grid/grid_selection.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "fw/data/data_set.h"
 #include "grid/db_grid.h"
@@ -60,6 +61,28 @@ void TBookmarkListEh::SetCurrentRowSelected(bool on)
     } else {
         list_.erase(list_.begin() + at);
     }
+    Changed();
+}
+
+void TBookmarkListEh::SelectBookmarks(std::vector<fw::TBookmark> marks)
+{
+    fw::TDataSet* dataSet = grid_->DataSet();
+    if (!dataSet || marks.empty()) return;
+    const auto before = [dataSet](const fw::TBookmark& a, const fw::TBookmark& b) {
+        return dataSet->CompareBookmarks(a, b) < 0;
+    };
+    // A walk backwards gives them in reverse order; spare the sort then.
+    if (std::is_sorted(marks.rbegin(), marks.rend(), before)) std::reverse(marks.begin(), marks.end());
+    else if (!std::is_sorted(marks.begin(), marks.end(), before)) std::sort(marks.begin(), marks.end(), before);
+    if (grid_->Selection()->SelectionType() != gstRecordBookmarks) {
+        grid_->Selection()->Clear();
+        grid_->Selection()->SetType(gstRecordBookmarks);
+    }
+    std::vector<fw::TBookmark> merged;
+    merged.reserve(list_.size() + marks.size());
+    std::merge(list_.begin(), list_.end(), marks.begin(), marks.end(), std::back_inserter(merged), before);
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    list_ = std::move(merged);
     Changed();
 }
 

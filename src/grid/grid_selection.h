@@ -21,6 +21,8 @@ public:
     // The data set's current record.
     bool CurrentRowSelected() const;
     void SetCurrentRowSelected(bool on);
+    // Adds many records at once (any order, repeats allowed): one sort and one merge.
+    void SelectBookmarks(std::vector<fw::TBookmark> marks);
     // Whether the record the fields read now is selected (the painter moves that record).
     bool RowSelected(const fw::TBookmark& bookmark) const;
     void Clear();

@@ -8,6 +8,7 @@
 #include "fw/graphics/font.h"
 #include "fw/graphics/image_list.h"
 #include "fw/menus/popup_menu.h"
+#include "grid/grid_cursors.h"
 #include "grid/grid_glyphs.h"
 
 namespace grid {
@@ -28,8 +29,8 @@ struct TDBGridEhCenter {
     std::function<void(TCustomDBGridEh* grid, fw::TPopupMenu* menu)> BuildIndicatorTitleMenu;
 };
 
-// What every grid of a run shares: the glyph pictures, the small font of sort indexes, the
-// selection style and the one find dialog. It is a component of the running application (or,
+// What every grid of a run shares: the glyph pictures, the selection cursors, the small font of
+// sort indexes, the selection style and the one find dialog. It is a component of the running application (or,
 // outside a run, of the grid that needs it), made on first need.
 class TGridEhState : public fw::TComponent {
     FW_CLASS(TGridEhState, fw::TComponent)
@@ -40,6 +41,7 @@ public:
     fw::TImageList* Indicators() { return indicators_; }
     fw::TBitmap* Picture(TGridPictureEh picture);
     fw::TColor PictureTransparent(TGridPictureEh picture);
+    plat::HCURSOR Cursor(TGridCursorEh cursor) const { return cursors_.Cursor(cursor); }
     const fw::TFont& SortIndexFont() const { return sortIndexFont_; }
 
     // The selection style: whether highlighted cells other than the current one are lightened
@@ -64,6 +66,7 @@ protected:
     void Notification(fw::TComponent* component, fw::TOperation operation) override;
 
 private:
+    TGridCursorsEh cursors_;  // first: a state without them does not start
     fw::TImageList* indicators_;
     std::unique_ptr<TGridPictureBitmapEh> pictures_[9];
     fw::TFont sortIndexFont_;

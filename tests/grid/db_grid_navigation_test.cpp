@@ -7,9 +7,12 @@
 #include "fw/data/data_set.h"
 #include "fw/data/field.h"
 #include "fw/menus/menu_item.h"
+#include "gfx/image_file.h"
+#include "grid/grid_cursors.h"
 #include "grid/grid_state.h"
 #include "grid/inplace_edit.h"
 #include "plat/input.h"
+#include "plat/services/bitmap_cursors.h"
 #include "plat/window_pos.h"
 #include "plat/virtual_keys.h"
 
@@ -463,6 +466,235 @@ TEST_F(Navigation, IncrementalSearchFollowsTheTypedText)
     Run();
     EXPECT_FALSE(grid->IncSearching());
     EXPECT_EQ(Current(), "Entry 0021");
+}
+
+// With dgMultiSelect the indicator of a data row shows the row cursor (mirrored right to left) and
+// the upper part of a title the column cursor; without it, or elsewhere, the grid's usual ones.
+TEST_F(Navigation, SelectionCursorsShowOnlyWithMultiSelect)
+{
+    grid->Columns()->Items(0)->SetWidth(120);
+    TDBGridColumnEh* second = grid->Columns()->Add();
+    second->SetFieldName("descr");
+    second->SetWidth(100);
+    Run();
+    TGridEhState* state = TGridEhState::Get(grid);
+    const plat::HCURSOR right = state->Cursor(gcRightEh), left = state->Cursor(gcLeftEh),
+                        down = state->Cursor(gcDownEh);
+    const TRect indicator = grid->CellBounds(0, 2), title = grid->CellBounds(2, 0);
+    const int mid = (title.left + title.right) / 2;
+    struct Case {
+        const char* what;
+        int x, y;
+        plat::HCURSOR multi;  // with dgMultiSelect; without it never one of ours
+    };
+    const Case cases[] = {
+        {"indicator of a data row", indicator.left + 3, indicator.top + 5, right},
+        {"upper part of a title", mid, title.top + 2, down},
+        {"lower part of a title", mid, title.bottom - 2, {}},
+        {"title boundary (sizing)", title.left - 1, title.top + 2, plat::LoadCursor(plat::IDC_SIZEWE)},
+        {"data cell", mid, indicator.top + 5, {}},
+        {"indicator title", indicator.left + 3, title.top + 2, {}},
+    };
+    for (bool multi : {false, true}) {
+        grid->SetOptions(multi ? grid->Options() + TDBGridOptions{dgMultiSelect}
+                               : grid->Options() - TDBGridOptions{dgMultiSelect});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (multi ? " multi" : ""));
+            const plat::POINT p = OnScreen(c.x, c.y);
+            desk.script().move(p.x, p.y);
+            Run();
+            const plat::HCURSOR shown = desk.cursor();
+            if (multi && c.multi) EXPECT_EQ(shown, c.multi);
+            else EXPECT_TRUE(shown != right && shown != down && shown != left);
+        }
+    }
+    grid->SetBiDiMode(bdRightToLeft);
+    const plat::POINT p = OnScreen(indicator.left + 3, indicator.top + 6);
+    desk.script().move(p.x, p.y);
+    Run();
+    EXPECT_EQ(desk.cursor(), left);
+
+    // The pictures: opaque black at each hot spot, the left arrow the mirror of the right one.
+    const plat::CursorImage* r = plat::CursorImageOf(right);
+    const plat::CursorImage* l = plat::CursorImageOf(left);
+    const plat::CursorImage* d = plat::CursorImageOf(down);
+    ASSERT_TRUE(r && l && d);
+    for (const plat::CursorImage* image : {r, l, d})
+        EXPECT_EQ(image->argb[std::size_t(image->hotSpot.y * image->width + image->hotSpot.x)], 0xFF000000u);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(r->argb[std::size_t(y * r->width + x)], l->argb[std::size_t(y * l->width + 15 - x)]);
+    // The three side by side on a mid grey, to look at.
+    gfx::Bitmap sheet(3 * 32, 32);
+    sheet.fill(0x808080);
+    int at = 0;
+    for (const plat::CursorImage* image : {d, r, l}) {
+        for (int y = 0; y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x) {
+                const std::uint32_t p = image->argb[std::size_t(y * image->width + x)];
+                if (p >> 24) sheet.setPixel(at + x, y, gfx::Color(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF)));
+            }
+        at += 32;
+    }
+    gfx::savePng(sheet, SENTAVIA_TEST_OUT "/grid_selection_cursors.png");
+}
+
+// A cursor that cannot be made stops the grid's state with the fixed text and leaves no cursor.
+TEST_F(Navigation, ACursorThatCannotBeMadeStopsTheState)
+{
+    std::vector<plat::HCURSOR> made;
+    const auto failSecond = [&](const TGridCursorPictureEh& p) {
+        if (made.size() == 1) return plat::HCURSOR{};
+        made.push_back(plat::CreateCursorFromPixels(p.Width, p.Height, p.Argb.data(), p.HotSpot));
+        return made.back();
+    };
+    try {
+        TGridCursorsEh cursors(failSecond);
+        FAIL() << "made";
+    } catch (const EInvalidGridOperationEh& e) {
+        EXPECT_STREQ(e.what(), "Cannot load cursor resource");
+    }
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(plat::CursorImageOf(made[0]), nullptr);  // destroyed again
+}
+
+// Dragging over the indicator gives every record passed over the pressed record's new state,
+// also the records pulled in while the pointer is held below the rows.
+TEST_F(Navigation, DraggingOverTheIndicatorSelectsTheRecordsPassedOver)
+{
+    grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    Run();
+    TBookmarkListEh* rows = grid->SelectedRows();
+    // Within the records shown, so that looking does not scroll the rows.
+    const auto selected = [&](int upTo = 12) {
+        std::vector<int> out;
+        const int saved = query->RecNo();
+        for (int r = 1; r <= upTo; ++r) {
+            query->SetRecNo(r);
+            if (rows->CurrentRowSelected()) out.push_back(r);
+        }
+        query->SetRecNo(saved);
+        Run();
+        return out;
+    };
+    const auto indicatorPoint = [&](int row) {
+        const TRect r = grid->CellBounds(0, grid->TitleRows() + row);
+        return OnScreen(r.left + 3, (r.top + r.bottom) / 2);
+    };
+    const auto drag = [&](int from, plat::POINT to, unsigned modifier) {
+        const plat::POINT a = indicatorPoint(from);
+        if (modifier) desk.script().keyDown(modifier);
+        desk.script().move(a.x, a.y).press().move(to.x, to.y).advance(50).release();
+        if (modifier) desk.script().keyUp(modifier);
+        desk.script().advance(1000);
+        Run();
+    };
+    // Over rows 1 to 4, wandering sideways into the data cells: records 2 to 5, no column scroll.
+    plat::POINT to = indicatorPoint(4);
+    to.x += 60;
+    drag(1, to, 0);
+    EXPECT_EQ(selected(), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(query->RecNo(), 5);
+    EXPECT_EQ(grid->Selection()->SelectionType(), gstRecordBookmarks);
+    // Ctrl on a selected record takes it away, and the records passed over with it.
+    drag(2, indicatorPoint(5), plat::VK_CONTROL);
+    EXPECT_EQ(selected(), (std::vector<int>{2}));
+    EXPECT_EQ(query->RecNo(), 6);
+    // A plain drag starts afresh (dghClearSelection); far below the rows it keeps selecting.
+    const TGridLayoutEh l = grid->CalcLayout();
+    const plat::POINT below = OnScreen(indicatorPoint(0).x, l.Vert.FullVisibleEnd + 11);  // 2 records a tick
+    query->First();
+    Run();
+    const plat::POINT start = indicatorPoint(0);
+    desk.script().move(start.x, start.y).press().move(below.x, below.y).advance(400).release().advance(1000);
+    Run();
+    const int last = query->RecNo();
+    EXPECT_GT(last, grid->PageRows());
+    std::vector<int> all;
+    for (int r = 1; r <= last; ++r) all.push_back(r);
+    ExpectRowOnRecord();
+    EXPECT_LT(last, 90);
+    EXPECT_EQ(selected(last + 5), all);
+}
+
+// The upper part of a title selects its column; dragging across the titles selects the columns
+// between; Ctrl adds or takes one away; the lower part stays a title click.
+TEST_F(Navigation, TheUpperPartOfATitleSelectsColumns)
+{
+    grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    grid->Columns()->Items(0)->SetWidth(80);
+    for (const char* field : {"descr", "id"}) {
+        TDBGridColumnEh* c = grid->Columns()->Add();
+        c->SetFieldName(field);
+        c->SetWidth(70);
+    }
+    int titleClicks = 0;
+    grid->OnTitleClick = [&](TCustomDBGridEh*, TColumnEh*) { ++titleClicks; };
+    Run();
+    const auto titleTop = [&](int col) {
+        const TRect r = grid->CellBounds(col, 0);
+        return OnScreen((r.left + r.right) / 2, r.top + 2);
+    };
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (TColumnEh* c : grid->Selection()->Columns()) out.push_back(c->FieldName());
+        return out;
+    };
+    const plat::POINT a = titleTop(1), c = titleTop(3);
+    desk.script().drag(c.x, c.y, a.x, a.y).advance(1000);
+    Run();
+    EXPECT_EQ(grid->Selection()->SelectionType(), gstColumns);
+    EXPECT_EQ(names(), (std::vector<std::string>{"basicname", "descr", "id"}));
+    const plat::POINT b = titleTop(2);
+    desk.script().keyDown(plat::VK_CONTROL).click(b.x, b.y).keyUp(plat::VK_CONTROL).advance(1000);
+    Run();
+    EXPECT_EQ(names(), (std::vector<std::string>{"basicname", "id"}));
+    desk.script().click(b.x, b.y).advance(1000);
+    Run();
+    EXPECT_EQ(names(), (std::vector<std::string>{"descr"}));
+    EXPECT_EQ(titleClicks, 0);  // the pressed title part selects, it does not click
+    const TRect r = grid->CellBounds(2, 0);
+    const plat::POINT low = OnScreen((r.left + r.right) / 2, r.bottom - 2);
+    desk.script().click(low.x, low.y).advance(1000);
+    Run();
+    EXPECT_EQ(titleClicks, 1);
+    desk.saveWindowShot(form->Handle(), SENTAVIA_TEST_OUT "/grid_column_selection.png");
+}
+
+// Shift+Ctrl+End and Shift+Ctrl+Home take every record from the current one to the end, merged
+// with what was selected, in record order and without repeats; the current record goes there.
+TEST_F(Navigation, ShiftCtrlHomeAndEndExtendTheSelectionToTheEnds)
+{
+    grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    query->SetRecNo(95);
+    Run();
+    desk.script().keyDown(plat::VK_SHIFT).chord(plat::VK_CONTROL, plat::VK_END).keyUp(plat::VK_SHIFT);
+    Run();
+    TBookmarkListEh* rows = grid->SelectedRows();
+    EXPECT_EQ(rows->Count(), 6);
+    EXPECT_EQ(query->RecNo(), 100);
+    query->SetRecNo(3);
+    Run();
+    rows->SetCurrentRowSelected(true);
+    query->SetRecNo(5);
+    Run();
+    desk.script().keyDown(plat::VK_SHIFT).chord(plat::VK_CONTROL, plat::VK_HOME).keyUp(plat::VK_SHIFT);
+    Run();
+    EXPECT_EQ(query->RecNo(), 1);
+    ExpectRowOnRecord();
+    ASSERT_EQ(rows->Count(), 11);  // 1..5 and 95..100, record 3 once
+    for (int i = 1; i < rows->Count(); ++i)
+        EXPECT_LT(query->CompareBookmarks(rows->Items(i - 1), rows->Items(i)), 0);
+    query->SetRecNo(50);
+    Run();
+    desk.script().chord(plat::VK_SHIFT, plat::VK_DOWN);
+    Run();
+    EXPECT_EQ(rows->Count(), 13);
+    desk.saveWindowShot(form->Handle(), SENTAVIA_TEST_OUT "/grid_records_selected.png");
+    // Without Shift it is a plain jump that drops the selection.
+    desk.script().chord(plat::VK_CONTROL, plat::VK_HOME);
+    Run();
+    EXPECT_EQ(rows->Count(), 0);
 }
 
 }  // namespace
