@@ -29,6 +29,7 @@ using namespace grid;
 class BenchGrid : public TDBGridEh {
 public:
     explicit BenchGrid(TComponent* owner) : TDBGridEh(owner) {}
+    using TDBGridEh::KeyDown;
     using TDBGridEh::VertScrollRequest;
 };
 
@@ -136,6 +137,27 @@ void BM_GridThumbToMiddle(benchmark::State& state)
 BENCHMARK(BM_GridThumbToMiddle)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 // The whole grid painted again.
+// Shift+Ctrl+End from the first record of a multi-selecting grid: every record becomes a selected
+// bookmark, and the grid repaints at the last one.
+void BM_GridSelectToEnd(benchmark::State& state)
+{
+    Scene s(std::size_t(state.range(0)));
+    s.grid->SetOptions(s.grid->Options() + TDBGridOptions{dgMultiSelect});
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.grid->SelectedRows()->Clear();
+        s.query->First();
+        s.Paint();
+        state.ResumeTiming();
+        unsigned short key = plat::VK_END;
+        s.grid->KeyDown(key, TShiftState{ssShift, ssCtrl});
+        s.Paint();
+    }
+    state.counters["selected"] = double(s.grid->SelectedRows()->Count());
+    Counters(state, s);
+}
+BENCHMARK(BM_GridSelectToEnd)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 void BM_GridFullRepaint(benchmark::State& state)
 {
     Scene s(std::size_t(state.range(0)));
