@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/access_key.h"
 #include "base/error.h"
 #include "base/letter_case.h"
 #include "base/utf8.h"
@@ -231,19 +232,7 @@ void TMenuItem::Detach()
     parent->MenuChanged(true);
 }
 
-char32_t TMenuItem::AccessKey() const
-{
-    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
-        if (caption_[i] != '&') continue;
-        if (caption_[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        base::DecodedCodePoint c = base::decodeUtf8(caption_, i + 1);
-        return c.valid ? base::toUpperCodePoint(c.codePoint) : 0;
-    }
-    return 0;
-}
+char32_t TMenuItem::AccessKey() const { return base::accessKeyOf(caption_); }
 
 std::string TMenuItem::PlainCaption() const { return WithoutAccessMarks(caption_); }
 

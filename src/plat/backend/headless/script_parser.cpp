@@ -188,10 +188,9 @@ UINT ScriptKeyCode(std::string_view name)
     for (const NamedKey& k : kNamedKeys)
         if (base::equalsIgnoreCase(k.name, name)) return k.code;
     if (name.size() == 1) {
-        char c = name[0];
-        if (c >= 'a' && c <= 'z') return UINT(c - 'a' + 'A');
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return UINT(c);
-        return 0;
+        // Letter and digit keys have their upper-case character as their code.
+        char32_t c = base::toUpperCodePoint(char32_t(static_cast<unsigned char>(name[0])));
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? UINT(c) : 0;
     }
     if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
         int n = 0;
