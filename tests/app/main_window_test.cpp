@@ -52,6 +52,9 @@ void ExpectLayout(TForm1& f, int growth)
     EXPECT_EQ(f.sStatusBar1->BoundsRect(), (TRect{1, ch - 20, cw - 1, ch - 1}));
     EXPECT_EQ(f.sPanel3->BoundsRect(), (TRect{1, 42, 265, ch - 20}));
     EXPECT_EQ(f.sPanel4->BoundsRect(), (TRect{265, 42, cw - 1, ch - 20}));
+    // The list and the description fill their panels inside the panels' bevels.
+    EXPECT_EQ(f.DBGridEh1->BoundsRect(), (TRect{1, 1, 263, ch - 20 - 42 - 1}));
+    EXPECT_EQ(f.sDBMemo1->BoundsRect(), (TRect{1, 1, cw - 1 - 265 - 1, ch - 20 - 42 - 1}));
     EXPECT_EQ(f.sEdit1->BoundsRect(), (TRect{5, 16, 328, 37}));
     EXPECT_EQ(f.sButton3->BoundsRect(), (TRect{331, 4, 414, 38}));
     EXPECT_EQ(f.sButton4->BoundsRect(), (TRect{418, 4, 501, 38}));

@@ -133,7 +133,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
         UpdateAnchorRules();
         RequestAlign();
     }
-    if (resized) Resize();
+    if (resized && !resizeAfterWindow_) Resize();
 }
 
 void TControl::SetBoundsByLayout(int left, int top, int width, int height)

@@ -191,6 +191,9 @@ private:
     int anchorParentHeight_ = 0;
     bool anchorRulesValid_ = false;
     bool layoutMove_ = false;
+    // A windowed control hears Resize once its window has the new size, so that what Resize
+    // changes in the window (its scroll bars, its frame) is not undone by the old size.
+    bool resizeAfterWindow_ = false;
     bool visible_ = true;
     bool enabled_ = true;
     std::string text_;

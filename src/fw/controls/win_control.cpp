@@ -256,7 +256,14 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
     bool changed = left != left_ || top != top_ || width != width_ || height != height_;
     int oldWidth = width_;
     int oldHeight = height_;
-    TControl::SetBounds(left, top, width, height);
+    resizeAfterWindow_ = true;
+    try {
+        TControl::SetBounds(left, top, width, height);
+    } catch (...) {
+        resizeAfterWindow_ = false;
+        throw;
+    }
+    resizeAfterWindow_ = false;
     if (!changed) return;
     if (handle_) {
         RECT now = WindowRect(handle_);
@@ -265,7 +272,10 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
         if (tl.x != left_ || tl.y != top_ || now.width() != width_ || now.height() != height_)
             SetWindowPos(handle_, {}, left_, top_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (width_ != oldWidth || height_ != oldHeight) Realign();
+    if (width_ != oldWidth || height_ != oldHeight) {
+        Realign();
+        Resize();
+    }
 }
 
 void TWinControl::UpdateBoundsFromWindow()
