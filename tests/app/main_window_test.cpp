@@ -146,7 +146,7 @@ TEST_F(Sentavia, EnterInTheSearchBoxFindsWithAnyShiftKeyAndShowAllListsEverythin
         {"модуль", 0, {"Модуль печати", "модуль связи"}},  // any letter case, Cyrillic too
         {"b'c", plat::VK_SHIFT, {"ab'c"}},                  // a quote is searched for, not an SQL error
         {"0%s", plat::VK_CONTROL, {"100% sure"}},           // "%" and "_" stay wildcards
-        {"e_c", 0, {"snake_case"}},
+        {"e_c", plat::VK_MENU, {"snake_case"}},
         {" печати", 0, {"Модуль печати"}},                  // blanks are part of the text
         {"", 0, kBook},                                     // everything, in the engine's order
     };
