@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/utf8.h"
+#include "fw/data/sqlite/case_fold.h"
 #include "fw/data/sqlite/simple_select.h"
 
 namespace {
@@ -53,6 +58,24 @@ TEST(LikePattern, BrokenUtf8NeitherCrashesNorMatchesAsLetters) {
     EXPECT_FALSE(LikePattern("a_c").matches(broken));  // two broken bytes are not one character
     EXPECT_TRUE(LikePattern("%\xFF%").matches(broken));
     EXPECT_FALSE(LikePattern("%_\xFF_%").matches("\xFF"));
+}
+
+// A column is folded by the table-driven folder, a pattern by the plain one: they must agree on
+// every text, or a search misses rows.
+TEST(CaseFolder, FoldsExactlyAsThePlainFolding) {
+    const fw::sqlite::CaseFolder folder;
+    std::vector<std::string> texts = {
+        "Модуль ПЕЧАТИ", "ΣΊΣΥΦΟΣ ς", "\xC8\xBA",  // U+023A folds to three bytes
+        "\xC0\x80", "\xC1\xBF",                   // overlong
+        "ab\xC3", "\xC3(", "\xDF\xFF",             // cut short, not followed by a continuation
+        "Straße ẞ Ⅻ 𐐀", "\xE2\x82", "\xF0\x90\x90"};
+    for (char32_t c = 0x80; c < 0x800; ++c) texts.push_back("x" + base::encodeUtf8(c) + "Y");
+    for (const std::string& text : texts) {
+        std::string table = "kept ";
+        folder.append(table, text);
+        EXPECT_EQ(table, "kept " + fw::sqlite::caseFolded(text)) << text;
+    }
+    EXPECT_EQ(fw::sqlite::caseFolded("Модуль ΣΊΣΥΦΟΣ"), "модуль σίσυφοσ");
 }
 
 TEST(SimpleSelect, RecognisesTheProgramsStatements) {

@@ -117,6 +117,7 @@ const CellColumn& TableImage::folded(std::size_t shortIdx) {
         const CellColumn& cells = cells_[shortIdx];
         auto folded = std::make_unique<CellColumn>();
         folded->reserve(cells.size(), cells.size() ? cells.byteCount() / cells.size() + 1 : 0);
+        const CaseFolder folder;
         std::string buffer;
         for (std::size_t r = 0; r < cells.size(); ++r) {
             if (cells.isNull(r)) {
@@ -124,7 +125,7 @@ const CellColumn& TableImage::folded(std::size_t shortIdx) {
                 continue;
             }
             buffer.clear();
-            appendCaseFolded(buffer, cells.bytesOf(r));
+            folder.append(buffer, cells.bytesOf(r));
             folded->appendText(buffer);
         }
         folded_[shortIdx] = std::move(folded);
