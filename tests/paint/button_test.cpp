@@ -89,6 +89,10 @@ TEST_F(SkinnedButtons, AHoverFadesStepByStepOnTheWindowClockAndTurnsRoundMidway)
     desk.run();
     const gfx::Bitmap hot = look();
     EXPECT_FALSE(same(hot, midway));
+    // The fade ends on the composed look itself, not on a mix a level off it.
+    button->Invalidate();
+    desk.run();
+    EXPECT_TRUE(same(look(), hot));
 
     // Leaving half-way through a fade in turns round over as many steps as were shown.
     leave();
@@ -102,6 +106,13 @@ TEST_F(SkinnedButtons, AHoverFadesStepByStepOnTheWindowClockAndTurnsRoundMidway)
     EXPECT_EQ(button->Fade(), nullptr);
     desk.run();
     EXPECT_TRUE(same(look(), hot));
+
+    // Leaving for good brings the normal look back exactly.
+    leave();
+    desk.advance(300);
+    desk.run();
+    EXPECT_EQ(button->Fade(), nullptr);
+    EXPECT_TRUE(same(look(), normal));
 }
 
 TEST_F(SkinnedButtons, APressFadesInHalfTheStepsAndEmptyAnimatEventsNeverFade)

@@ -80,9 +80,15 @@ void TsFadeTimer::Tick()
         if (start_ && start_->Image() && cache && cache->Image()) {
             auto next = std::make_unique<fw::TBitmap>();
             fw::TBitmap& frame = *next;
-            frame.Assign(*start_);
             const int w = std::clamp(255 - Step * 256 / StepCount, 0, 255);
-            SumBitmaps(*frame.Image(), *cache->Image(), std::uint8_t(w));
+            // The last step shows the new look itself: the mix rounds each channel down a level,
+            // and that frame would stay on screen after the fade.
+            if (w == 0) {
+                frame.Assign(*cache);
+            } else {
+                frame.Assign(*start_);
+                SumBitmaps(*frame.Image(), *cache->Image(), std::uint8_t(w));
+            }
             shown_ = std::move(next);
             // Shown through the window's own paint, so every desktop presents it.
             if (skin::DispatchSkinCommand(control, skin::SKC_FADEFRAME, plat::LPARAM(shown_.get())).Result == 0)
