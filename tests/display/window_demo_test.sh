@@ -5,6 +5,7 @@ set -u
 demo=$1
 check=$2
 round=$3
+program=${4:-}  # the program in its folder (build/dist); its step is left out when not built
 for tool in Xvfb xdotool xwd; do
     command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -16,9 +17,11 @@ work=$(mktemp -d)
 xvfb_pid=""
 demo_pid=""
 round_pid=""
+program_pid=""
 cleanup() {
     [ -n "$demo_pid" ] && kill "$demo_pid" 2> /dev/null
     [ -n "$round_pid" ] && kill "$round_pid" 2> /dev/null
+    [ -n "$program_pid" ] && kill "$program_pid" 2> /dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
     # SENTAVIA_DISPLAY_KEEP=1 keeps the screen dumps and logs for a look.
     if [ -n "${SENTAVIA_DISPLAY_KEEP:-}" ]; then echo "kept: $work"; else rm -rf "$work"; fi
@@ -191,4 +194,42 @@ for mode in "" --shape-after-show; do
     wait "$round_pid" 2> /dev/null
     round_pid=""
 done
+
+# The program's skinned button takes its hot look when the pointer comes onto it and gives it up
+# when the pointer leaves (the fade runs on the desktop's timers); polled with a deadline.
+if [ -n "$program" ]; then
+    (cd "$(dirname "$program")" && SDL_VIDEODRIVER=x11 exec "$program") > "$work/program.log" 2>&1 &
+    program_pid=$!
+    # A sanitized build starts slowly on a loaded machine.
+    pxid=$(timeout 30 xdotool search --sync --name "^Sentavia " | head -n 1)
+    [ -n "$pxid" ] || fail "the program's window did not appear: $(cat "$work/program.log")"
+    eval "$(x getwindowgeometry --shell "$pxid")"
+    # The search button "Найти", from the main window's layout: its rectangle and a point inside.
+    bx=$((X + 337)) by=$((Y + 29)) bw=81 bh=32
+    x mousemove $((X + 100)) $((Y + 200))
+    settle
+    shot plain
+    x mousemove $((bx + bw / 2)) $((by + bh / 2))
+    hot=""
+    deadline=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        shot hover
+        "$check" changed "$work/plain.xwd" "$work/hover.xwd" "$bx" "$by" "$bw" "$bh" > /dev/null 2>&1 && { hot=1; break; }
+        sleep 0.05
+    done
+    [ -n "$hot" ] || fail "the button under the pointer kept its normal look"
+    # Off the button the fade turns back to the very pixels of the normal look.
+    x mousemove $((X + 100)) $((Y + 200))
+    plain=""
+    deadline=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        shot left
+        "$check" changed "$work/plain.xwd" "$work/left.xwd" "$bx" "$by" "$bw" "$bh" > /dev/null 2>&1 || { plain=1; break; }
+        sleep 0.05
+    done
+    [ -n "$plain" ] || fail "the button kept its hot look after the pointer left it"
+    kill "$program_pid" 2> /dev/null
+    wait "$program_pid" 2> /dev/null
+    program_pid=""
+fi
 echo "PASS"

@@ -83,7 +83,7 @@ private:
     std::uint64_t timeToFocusCheck() const;
 
     std::uint64_t start_ = 0;
-    bool globalPointer_ = false;  // the driver reports where the pointer really is (X11)
+    bool globalPointer_ = false;  // the X server tells where the pointer really is
     // When one of our windows lost the keyboard focus: the loss counts for the application only if
     // none of ours has it a moment later (focus moving between two of them passes through none).
     std::optional<std::uint64_t> focusLostAt_;

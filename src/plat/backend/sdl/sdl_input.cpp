@@ -4,6 +4,7 @@
 #include "plat/backend/sdl/sdl_desktop.h"
 #include "plat/backend/sdl/sdl_key_map.h"
 #include "plat/backend/sdl/sdl_window_kind.h"
+#include "plat/backend/sdl/sdl_x11_pointer.h"
 #include "plat/input.h"
 #include "plat/message_codes.h"
 #include "plat/message_queue.h"
@@ -17,11 +18,8 @@ namespace plat {
 gfx::Point SdlDesktop::screenPoint(const TopWindow& w, int x, int y) const
 {
     // Our window may have moved since the desktop placed it: where the pointer really is wins.
-    if (globalPointer_) {
-        int gx = 0, gy = 0;
-        SDL_GetGlobalMouseState(&gx, &gy);
-        return {gx, gy};
-    }
+    if (globalPointer_)
+        if (std::optional<gfx::Point> p = X11PointerOnScreen(w.sdl)) return *p;
     return {w.rect.left + x, w.rect.top + y};
 }
 
