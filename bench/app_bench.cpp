@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -50,6 +51,14 @@ public:
 private:
     fs::path path_, saved_;
 };
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 struct Scene {
     ProgramFolderFor files;
@@ -101,14 +110,15 @@ BENCHMARK_CAPTURE(BM_EnterToFirstRows, rare, dictdb::kRareFragment)
 BENCHMARK_CAPTURE(BM_EnterToFirstRows, common, "a")
     ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// The first search of a run, just after the start.
-void BM_FirstEnterToFirstRows(benchmark::State& state)
+// The first search of a run: typed a second after the start (names folded meanwhile), and at once.
+void BM_FirstEnterToFirstRows(benchmark::State& state, std::uint64_t typingMs)
 {
     for (auto _ : state) {
         state.PauseTiming();
         {
             Scene s(std::size_t(state.range(0)));
             s.form->sEdit1->SetText(dictdb::kRareFragment);
+            s.desk.advance(typingMs);
             s.desk.run();
             state.ResumeTiming();
             s.desk.script().key(plat::VK_RETURN);
@@ -119,6 +129,25 @@ void BM_FirstEnterToFirstRows(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstEnterToFirstRows)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_FirstEnterToFirstRows, after_typing, 1000)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_FirstEnterToFirstRows, at_once, 0)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From making the forms (which opens the book and lists it) to the main window painted, with the
+// resident memory of the process then.
+void BM_StartToFirstFrame(benchmark::State& state)
+{
+    double resident = 0;
+    for (auto _ : state) {
+        auto s = std::make_unique<Scene>(std::size_t(state.range(0)));
+        state.PauseTiming();
+        resident = ResidentMegabytes();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = resident;
+}
+BENCHMARK(BM_StartToFirstFrame)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

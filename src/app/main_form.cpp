@@ -5,6 +5,7 @@
 #include "app/program_folder.h"
 #include "app/settings.h"
 #include "fw/data/ado_connection.h"
+#include "fw/data/sqlite/database.h"
 #include "fw/data/ado_query.h"
 #include "fw/data/data_source.h"
 #include "fw/dialogs/message_dialog.h"
@@ -18,6 +19,7 @@
 #include "paint/controls/panel.h"
 #include "paint/controls/status_bar.h"
 #include "paint/controls/web_label.h"
+#include "plat/timer.h"
 #include "plat/virtual_keys.h"
 #include "skin/internal/internal_skin.h"
 #include "skin/manager/skin_manager.h"
@@ -234,6 +236,31 @@ void TForm1::sButton3Click(TObject*)
 }
 
 void TForm1::sButton4Click(TObject*) { ReopenQuery(kShowAllSql); }
+
+namespace {
+
+constexpr std::uintptr_t kPrepareSearchTimer = 0x5E4C;
+constexpr unsigned kPrepareSearchDelayMs = 100;  // after the first frame, before anyone can type a query
+
+void PrepareSearchTimer(plat::HWND hwnd, plat::UINT, std::uintptr_t id, plat::DWORD)
+{
+    plat::KillTimer(hwnd, id);
+    if (auto* form = fw::As<TForm1>(fw::TWinControl::FromHandle(hwnd))) form->PrepareSearch();
+}
+
+}  // namespace
+
+void TForm1::StartPreparingSearch() { plat::SetTimer(Handle(), kPrepareSearchTimer, kPrepareSearchDelayMs, &PrepareSearchTimer); }
+
+void TForm1::PrepareSearch()
+{
+    if (!ADOConnection1->Connected()) return;
+    try {
+        ADOConnection1->Database()->foldForSearch("dict", "basicname");
+    } catch (const std::exception&) {
+        // Only a head start: the search folds the names itself and reports what goes wrong.
+    }
+}
 
 void TForm1::ReopenQuery(const std::string& sql)
 {

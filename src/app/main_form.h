@@ -61,6 +61,11 @@ public:
     void sButton3Click(fw::TObject* sender);  // "Найти"
     void sButton4Click(fw::TObject* sender);  // "Показать все"
 
+    // Folds the names for searching a moment after the start, while the user reads or types, so
+    // that the first search of a large book does not wait for it.
+    void StartPreparingSearch();
+    void PrepareSearch();
+
 private:
     void ReopenQuery(const std::string& sql);
 };

@@ -12,6 +12,7 @@ TForm1* CreateSentaviaForms(fw::TApplication& application)
     TForm1* form1 = nullptr;
     application.CreateForm(form1);
     if (form1) application.CreateForm(form1->Form2);
+    if (form1) form1->StartPreparingSearch();
     return form1;
 }
 

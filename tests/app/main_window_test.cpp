@@ -180,6 +180,23 @@ TEST_F(Sentavia, EnterInTheSearchBoxFindsWithAnyShiftKeyAndShowAllListsEverythin
     RunToEnd();
 }
 
+// A moment after the start the names are folded for searching, ahead of the first search.
+TEST_F(Sentavia, ASearchTypedAfterAWhileFindsWithTheNamesFoldedAhead)
+{
+    WriteSettings(kSettings);
+    MakeBook(kBook);
+    Start();
+    ASSERT_NE(form, nullptr);
+    desk.script().advance(1000);
+    desk.script().type("МОДУЛЬ");
+    desk.script().key(plat::VK_RETURN);
+    desk.script().call([&] {
+        EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Модуль печати", "модуль связи"}));
+        ClickNext(form->sButton2);
+    });
+    RunToEnd();
+}
+
 TEST_F(Sentavia, ASearchFindingNothingSaysSoOnceThenListsEveryEntryAndKeepsTheText)
 {
     WriteSettings(kSettings);

@@ -86,6 +86,16 @@ TEST_P(SnapshotTest, SearchesAgreeWithTheEnginesLike) {
     EXPECT_EQ(run("SELECT * FROM dict WHERE basicname LIKE('%1_0%%')"), (std::vector<std::string>{"100% sure"}));
 }
 
+// The names folded ahead of the first search (the program does it a moment after the start).
+TEST_P(SnapshotTest, FoldingAheadChangesNoAnswer) {
+    db->foldForSearch("dict", "basicname");  // nothing listed yet: nothing to fold
+    run("select * from dict order by basicname asc");
+    for (const char* column : {"BasicName", "descr", "id", "nosuch"}) db->foldForSearch("DICT", column);
+    db->foldForSearch("nosuch", "basicname");
+    EXPECT_EQ(run("SELECT * FROM dict WHERE basicname LIKE('%модуль%')"),
+              (std::vector<std::string>{"Модуль печати", "модуль связи"}));
+}
+
 TEST_P(SnapshotTest, LongValuesAreFetchedForTheirRow) {
     auto snapshot = fw::sqlite::openSnapshot(db, "select * from dict order by basicname asc");
     ASSERT_EQ(snapshot->columns().size(), 3u);

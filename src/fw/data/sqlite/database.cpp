@@ -63,6 +63,15 @@ Database::~Database() {
     sqlite3_close_v2(db_);
 }
 
+void Database::foldForSearch(const std::string& table, const std::string& column) {
+    for (const std::shared_ptr<TableImage>& image : images_) {
+        if (!base::equalsIgnoreCase(image->table(), table)) continue;
+        for (std::size_t c = 0; c < image->columns().size(); ++c)
+            if (base::equalsIgnoreCase(image->columns()[c].name, column) && image->shortIndex(c) >= 0)
+                image->folded(static_cast<std::size_t>(image->shortIndex(c)));
+    }
+}
+
 bool Database::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void Database::execute(const std::string& sql) {

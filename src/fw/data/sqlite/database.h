@@ -38,6 +38,9 @@ public:
     // is best read in when it must be read.
     std::shared_ptr<TableImage> image(const std::string& table, const std::vector<ColumnInfo>& columns,
                                       std::optional<std::size_t> orderColumn);
+    // Makes the case-folded texts of a kept image's column now (beside the path of any search),
+    // so that the first search of it does not wait for them; nothing when no image is kept.
+    void foldForSearch(const std::string& table, const std::string& column);
     // Drops the kept images, after a statement that may have changed the data.
     void forgetImages() { images_.clear(); }
     // The collation a column compares with ("BINARY" unless declared otherwise).
