@@ -112,6 +112,9 @@ void TCustomGridEh::UpdateScrollRange()
     if (!HandleAllocated()) return;
     plat::HWND h = WindowHandle();
     auto setRange = [&](int bar, bool wanted, const TGridAxisLayoutEh& a, bool pixels, int pixelRange) {
+        // A bar the core does not keep is left to whoever does (the data-bound grid's vertical bar);
+        // the window was made without it otherwise.
+        if (!wanted) return;
         plat::SCROLLINFO si;
         si.fMask = plat::SIF_RANGE | plat::SIF_PAGE;
         si.nMin = 0;

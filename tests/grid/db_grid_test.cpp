@@ -7,7 +7,9 @@
 #include "plat/message_codes.h"
 #include "plat/nonclient/scroll_bars.h"
 #include "plat/system/sys_metrics.h"
+#include "plat/window.h"
 #include "plat/window_pos.h"
+#include "plat/window_styles.h"
 
 namespace grid::testing {
 namespace {
@@ -52,6 +54,16 @@ TEST_F(BoundGrid, ShowsTheRecordsThatFitAndFollowsTheCurrentOne)
     EXPECT_EQ(grid->Row(), grid->CellRows() - 1);
     EXPECT_EQ(CellText(grid->CellRows() - 2), "Entry 0100");
     EXPECT_EQ(VertInfo(grid).nPos, 100);
+
+    // Closed and opened again, as a search does it, the bar comes back with the record range.
+    query->Close();
+    query->Open();
+    Run();
+    info = VertInfo(grid);
+    EXPECT_TRUE(plat::GetWindowLongPtr(grid->Handle(), plat::GWL_STYLE) & plat::WS_VSCROLL);
+    EXPECT_EQ(info.nMin, 1);
+    EXPECT_EQ(info.nMax, 100 + int(info.nPage) - 1);
+    EXPECT_EQ(info.nPos, 1);
 }
 }  // namespace
 }  // namespace grid::testing
