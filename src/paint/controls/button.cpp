@@ -60,8 +60,7 @@ void TsButton::SetDown(bool on)
 
 bool TsButton::canPaint() const
 {
-    return HandleAllocated() && !ControlState().Contains(fw::csCreating) && !Loading() && !IsDestroying() &&
-           Parent() != nullptr;
+    return CanPaintSkinned(*this);
 }
 
 bool TsButton::skinnedNow() const { return skinData_.Skinned(); }

@@ -82,6 +82,12 @@ std::string DefaultSkinSection(int classCode, std::string_view className)
     return base::toUpper(className);
 }
 
+bool CanPaintSkinned(const fw::TWinControl& control)
+{
+    return control.HandleAllocated() && !control.ControlState().Contains(fw::csCreating) && !control.Loading() &&
+           !control.IsDestroying() && control.Parent() != nullptr;
+}
+
 void SetControlColors(fw::TControl& control, gfx::Color color, gfx::Color fontColor, bool customColor,
                       bool customFont)
 {

@@ -131,6 +131,10 @@ std::string DefaultSkinSection(int classCode, std::string_view className);
 void SetControlColors(fw::TControl& control, gfx::Color color, gfx::Color fontColor, bool customColor,
                       bool customFont);
 
+// Whether a skinned control may compose and show its image now: it has its window, a parent, and
+// is neither being made, loaded nor destroyed.
+bool CanPaintSkinned(const fw::TWinControl& control);
+
 // Asks a control for the background colour that shows behind its children (SKC_GETBGCOLOUR):
 // in RGB, from the section and the parents when skinned, else the control's colour.
 gfx::Color GetBGColour(fw::TControl* control);

@@ -58,8 +58,7 @@ int TsEdit::BorderWidth() const
 
 bool TsEdit::canPaint() const
 {
-    return HandleAllocated() && !ControlState().Contains(fw::csCreating) && !Loading() && !IsDestroying() &&
-           Parent() != nullptr;
+    return CanPaintSkinned(*this);
 }
 
 void TsEdit::paintText(fw::TCanvas& canvas)

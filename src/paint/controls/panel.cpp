@@ -30,8 +30,7 @@ void TsPanel::Loaded()
 
 bool TsPanel::canPaint() const
 {
-    return HandleAllocated() && !ControlState().Contains(fw::csCreating) && !Loading() && !IsDestroying() &&
-           Parent() != nullptr;
+    return CanPaintSkinned(*this);
 }
 
 void TsPanel::ComposeCache()

@@ -39,8 +39,7 @@ void TsStatusBar::Loaded()
 
 bool TsStatusBar::canPaint() const
 {
-    return HandleAllocated() && !ControlState().Contains(fw::csCreating) && !Loading() && !IsDestroying() &&
-           Parent() != nullptr;
+    return CanPaintSkinned(*this);
 }
 
 void TsStatusBar::ComposeCache()
