@@ -71,6 +71,8 @@ LRESULT MainProc(HWND h, UINT m, WPARAM w, LPARAM l)
 {
     switch (m) {
     case WM_SIZE: Layout(h); return 0;
+    // The desktop may move the window with nothing posted after it: the state is written here.
+    case WM_MOVE: Publish(); return 0;
     case WM_COMMAND:
         if (LOWORD(w) == kOk) ++g_okClicks, g_lastCommand = "ok";
         if (LOWORD(w) == kMenuItem) g_lastCommand = "menu-item";

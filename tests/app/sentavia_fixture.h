@@ -42,7 +42,7 @@ protected:
     std::string MessageText() const;        // the message form or box now shown ("" when none)
 
     std::string folder;  // the program folder, with its trailing separator
-    plat::HeadlessDesktop desk{{1024, 768}};
+    plat::HeadlessDesktop desk{{1280, 1024}};  // the main window, as designed, fits
     fw::TApplication application;
     TForm1* form = nullptr;
 

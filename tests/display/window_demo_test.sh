@@ -134,6 +134,16 @@ eval "$(x getwindowgeometry --shell "$xid")"
 shot sized
 "$check" window "$work/sized.xwd" 160 120 530 370 || fail "screen dump after sizing"
 
+# The desktop sizes and moves the window itself, as a window manager may: the window follows, and
+# its new area is drawn.
+x windowsize "$xid" 560 400
+wait_for window 160,120,560,400
+x windowmove "$xid" 140 100
+wait_for window 140,100,560,400
+settle
+shot external
+"$check" window "$work/external.xwd" 140 100 560 400 || fail "screen dump after the desktop sized the window"
+
 # The pop-up menu is a window of its own.
 read -r mx my <<< "$(point menubutton)"
 x mousemove "$mx" "$my" click 1

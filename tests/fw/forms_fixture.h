@@ -51,6 +51,7 @@ std::string MessageBoxText(const std::string& caption);
 
 class FormsDesktop : public ::testing::Test {
 protected:
+    explicit FormsDesktop(gfx::Size screen = {1024, 768}) : desk(screen) {}
     plat::HeadlessDesktop desk;
     TApplication app;
 };

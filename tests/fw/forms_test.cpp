@@ -10,6 +10,7 @@
 #include "plat/dialogs/message_box.h"
 #include "plat/input.h"
 #include "plat/paint.h"
+#include "plat/system/sys_metrics.h"
 #include "plat/virtual_keys.h"
 #include "plat/window.h"
 #include "plat/window_pos.h"
@@ -77,6 +78,7 @@ public:
 
 class Forms : public FormsDesktop {
 protected:
+    explicit Forms(gfx::Size screen = {1280, 1024}) : FormsDesktop(screen) {}  // as designed, the window fits
     void SetUp() override
     {
         journal.clear();
@@ -126,6 +128,25 @@ TEST_F(Forms, FreeingTheMainFormEndsTheRun)
     EXPECT_TRUE(app.Terminated());
     EXPECT_EQ(app.MainForm(), nullptr);
     EXPECT_EQ(Screen()->FormCount(), 0);
+}
+
+// On a screen smaller than the one the window was placed for, it is moved in, whole.
+class SmallScreen : public Forms {
+protected:
+    SmallScreen() : Forms({800, 600}) {}
+};
+
+TEST_F(SmallScreen, ADesignedWindowRunningOffTheScreenIsMovedInWhole)
+{
+    app.CreateForm(Form1);
+    RECT shown;
+    desk.script().call([&] {
+        shown = WindowRect(Form1->WindowHandle());
+        Form1->closeButton->Click();
+    });
+    app.Run();
+    const RECT work = plat::GetWorkArea();
+    EXPECT_EQ(shown, RECT::fromSize(work.right - 784, work.bottom - 533, 784, 533));
 }
 
 TEST_F(Forms, AnErrorWhileTheMainFormLoadsIsShownAndEndsTheProgram)
@@ -325,7 +346,7 @@ TEST_F(Forms, ModalFormEndsByItsButtonsByEnterAndEscapeAndMayRefuse)
     desk.script().call([&] {
         EXPECT_FALSE(IsWindowEnabled(Form1->WindowHandle()));  // the main form waits
         RECT r = dialog->BoundsRect();  // centred in the work area
-        EXPECT_EQ(r.left, (1024 - 300) / 2);
+        EXPECT_EQ(r.left, (1280 - 300) / 2);
     }).key(VK_ESCAPE);
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
 

@@ -1,5 +1,6 @@
 #include "fw/forms/form.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/error.h"
@@ -317,7 +318,15 @@ void TCustomForm::PlaceForShowing()
                   Width(), Height());
         break;
     }
-    default: break;
+    default: {
+        // A window placed for a larger screen is moved in so that all of it shows, its title bar
+        // above all: past the edge the user could not reach it to move it back.
+        if (Parent()) break;
+        int left = std::max(work.left, std::min(Left(), work.right - Width()));
+        int top = std::max(work.top, std::min(Top(), work.bottom - Height()));
+        if (left != Left() || top != Top()) SetBounds(left, top, Width(), Height());
+        break;
+    }
     }
 }
 

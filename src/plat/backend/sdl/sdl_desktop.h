@@ -78,6 +78,7 @@ private:
     void windowEvent(HWND, TopWindow&, const SDL_WindowEvent&);
     gfx::Point screenPoint(const TopWindow&, int x, int y) const;
     void takeKeyboardOnClick(HWND, const TopWindow&);
+    void followDesktop(HWND, TopWindow&);
     void checkAppFocus();
     void noteFirstFrame();
     std::uint64_t timeToFocusCheck() const;

@@ -1,5 +1,5 @@
 // SDL events as our raw input: pointer, buttons, wheel, keys, typed text, and what the desktop
-// does to our windows (close requests, focus, exposure).
+// does to our windows (close requests, focus, exposure, moves and sizes).
 #include "base/utf8.h"
 #include "plat/backend/sdl/sdl_desktop.h"
 #include "plat/backend/sdl/sdl_key_map.h"
@@ -10,6 +10,7 @@
 #include "plat/message_queue.h"
 #include "plat/virtual_keys.h"
 #include "plat/window.h"
+#include "plat/window_pos.h"
 #include "plat/window/activation.h"
 #include "plat/window/raw_input.h"
 
@@ -77,8 +78,12 @@ void SdlDesktop::windowEvent(HWND h, TopWindow& w, const SDL_WindowEvent& e)
 {
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE: PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); return;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: w.whole = true; return;
+    case SDL_WINDOWEVENT_EXPOSED: w.whole = true; return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        w.whole = true;
+        followDesktop(h, w);
+        return;
+    case SDL_WINDOWEVENT_MOVED: followDesktop(h, w); return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focusLostAt_.reset();
         if (!KindOfWindow(h).popupMenu && GetActiveWindow() != h && IsWindowEnabled(h) &&
@@ -88,6 +93,27 @@ void SdlDesktop::windowEvent(HWND h, TopWindow& w, const SDL_WindowEvent& e)
     case SDL_WINDOWEVENT_FOCUS_LOST: focusLostAt_ = now(); return;
     default: return;
     }
+}
+
+void SdlDesktop::followDesktop(HWND h, TopWindow& w)
+{
+    // A window manager may move or size our window itself (tiling, keyboard moves, a screen
+    // change): the window follows, or its new area would stay black and the pointer miss. The
+    // event may be one of our own moves arriving late, so SDL's latest idea of the window is
+    // compared, not the event's figures.
+    if (!w.sdl || KindOfWindow(h).popupMenu || !(SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN)) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w.sdl, &x, &y);
+    SDL_GetWindowSize(w.sdl, &width, &height);
+    gfx::Rect r = gfx::Rect::fromSize(x, y, width, height);
+    // A window of no width is shown one pixel wide: that pixel is not a change.
+    if (w.rect.width() <= 0) r.right = r.left + w.rect.width();
+    if (w.rect.height() <= 0) r.bottom = r.top + w.rect.height();
+    if (r == w.rect) return;
+    // Taken as ours before the window system hears of it, so that it is not sent back to SDL;
+    // a size the window refuses (below its smallest) is.
+    w.rect = r;
+    SetWindowPos(h, HWND{}, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SdlDesktop::takeKeyboardOnClick(HWND h, const TopWindow& w)
