@@ -181,6 +181,23 @@ TEST(GdiGradient, TriangleCornersTakeTheirVertexColours)
     EXPECT_EQ(m.at(9, 9), kBlack);  // outside the triangle
 }
 
+// Triangles sharing edges cover every pixel between them: a centre on a shared edge, or on a
+// diagonal, is drawn by one of them whatever the rectangle's size.
+TEST(GdiGradient, TrianglesAroundACentreLeaveNoPixelOut)
+{
+    for (int w = 1; w <= 40; ++w)
+        for (int h = 1; h <= 40; ++h) {
+            MemoryDc m(w, h, kBlack);
+            const COLOR16 on = 0xFF00;
+            TRIVERTEX v[5] = {{0, 0, on, 0, 0, 0}, {w / 2, h / 2, on, 0, 0, 0}, {w, 0, on, 0, 0, 0},
+                              {w, h, on, 0, 0, 0}, {0, h, on, 0, 0, 0}};
+            const GRADIENT_TRIANGLE t[4] = {{0, 1, 2}, {1, 2, 3}, {0, 1, 4}, {4, 1, 3}};
+            ASSERT_TRUE(GradientFill(m.dc, v, 5, t, 4, GRADIENT_FILL_TRIANGLE));
+            for (int y = 0; y < h; ++y)
+                ASSERT_EQ(m.row(y, kBlack), std::string(std::size_t(w), '.')) << w << "x" << h << " row " << y;
+        }
+}
+
 TEST(GdiIcons, MaskKeepsTheBackgroundAndColourCoversTheRest)
 {
     const BYTE maskBits[] = {0x40, 0, 0x40, 0};  // column 1 transparent

@@ -124,10 +124,6 @@ void mesh(gfx::Bitmap& bitmap, const gfx::Rect& r, const skin::TsGradArray& step
         v[i].Blue = plat::COLOR16(gfx::blue(colour) << 8);
     }
     const plat::GRADIENT_TRIANGLE triangles[4] = {{0, 1, 2}, {1, 2, 3}, {0, 1, 4}, {4, 1, 3}};
-    // The triangle fill can miss a pixel whose centre lies exactly on a shared edge; the centre's
-    // colour underneath keeps such a pixel from showing what was there before.
-    const gfx::Color centre = steps.size() > 1 ? steps[1].Color1 : steps[0].Color1;
-    bitmap.fillRect(r, gfx::rgb(gfx::red(centre), gfx::green(centre), gfx::blue(centre)));
     LentPixels lent(bitmap);
     plat::GradientFill(lent.dc(), v, 5, triangles, 4, plat::GRADIENT_FILL_TRIANGLE);
 }

@@ -61,9 +61,13 @@ void fillTriangle(const Drawable& d, const TRIVERTEX& a, const TRIVERTEX& b, con
         for (int y = part.top; y < part.bottom; ++y) {
             for (int x = part.left; x < part.right; ++x) {
                 double px = x + 0.5, py = y + 0.5;
-                double wa = ((bx - px) * (cy - py) - (by - py) * (cx - px)) / area;
-                double wb = ((cx - px) * (ay - py) - (cy - py) * (ax - px)) / area;
-                double wc = 1.0 - wa - wb;
+                // Each weight from its own edge: for these coordinates every product is exact, so
+                // a centre on an edge two triangles share weighs exactly 0 in both and neither
+                // drops it (1 - wa - wb could come out a hair below 0 in both).
+                double ea = (bx - px) * (cy - py) - (by - py) * (cx - px);
+                double eb = (cx - px) * (ay - py) - (cy - py) * (ax - px);
+                double ec = (ax - px) * (by - py) - (ay - py) * (bx - px);
+                double wa = ea / area, wb = eb / area, wc = ec / area;
                 if (wa < 0 || wb < 0 || wc < 0) continue;
                 writePixel(*d.target.bitmap, x, y,
                            colorOf(wa * a.Red + wb * b.Red + wc * c.Red, wa * a.Green + wb * b.Green + wc * c.Green,
