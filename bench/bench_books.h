@@ -15,8 +15,9 @@ inline std::string benchDatabase(std::size_t count, bool indexed = true) {
     const std::filesystem::path folder =
         configured ? configured : std::filesystem::path(home ? home : "/tmp") / ".cache" / "sentavia-bench";
     std::filesystem::create_directories(folder);
+    // The name says which generator made the book: books of an older one are not reused.
     const std::string path =
-        (folder / ("dict-" + std::to_string(count) + (indexed ? "" : "-noindex") + ".dat")).string();
+        (folder / ("dict-v2-" + std::to_string(count) + (indexed ? "" : "-noindex") + ".dat")).string();
     if (!std::filesystem::exists(path)) {
         std::fprintf(stderr, "making %s ...\n", path.c_str());
         dictdb::writeSyntheticDict(path, count, indexed);

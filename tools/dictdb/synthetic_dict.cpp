@@ -42,7 +42,12 @@ std::string syntheticName(Random& random, std::size_t index) {
         name += cyrillic ? random.pick(kCyrillic) : random.pick(kLatin);
     }
     name = base::toUpper(name.substr(0, cyrillic ? 2 : 1)) + name.substr(cyrillic ? 2 : 1);
-    if (index % kRareEvery == kRareEvery / 2) name.insert(name.size() / 2, kRareFragment);
+    if (index % kRareEvery == kRareEvery / 2) {
+        // In the middle, but between two letters: inside a two-byte letter it would damage the name.
+        std::size_t at = name.size() / 2;
+        while (at > 0 && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) --at;
+        name.insert(at, kRareFragment);
+    }
     return name + " " + std::to_string(index % 1000);
 }
 
