@@ -6,6 +6,7 @@
 #include "grid/inplace_edit.h"
 #include "plat/input.h"
 #include "plat/paint.h"
+#include "plat/virtual_keys.h"
 #include "plat/window.h"
 
 namespace grid {
@@ -311,10 +312,18 @@ TColor TCustomGridEh::FixedLineColor() const
 
 // ---- geometry ----
 
+TGridMirrorEh TCustomGridEh::Mirror() const
+{
+    if (!RightToLeftLayout()) return {};
+    TRect client = HandleAllocated() ? ClientRect() : Rect(0, 0, Width(), Height());
+    return {true, client.width()};
+}
+
 TGridLayoutEh TCustomGridEh::CalcLayout() const
 {
     TGridLayoutEh l;
     TRect client = HandleAllocated() ? ClientRect() : Rect(0, 0, Width(), Height());
+    l.Mirror = {RightToLeftLayout(), client.width()};
     TGridAxisLayoutEh& h = l.Horz;
     h.LineWidth = options_.Contains(gcoFixedVertLine) || options_.Contains(gcoVertLine) ? lineThickness_ : 0;
     h.FixedCount = fixedCols_;
@@ -341,7 +350,7 @@ TGridLayoutEh TCustomGridEh::CalcLayout() const
 TGridCoord TCustomGridEh::CellAt(int x, int y) const
 {
     TGridLayoutEh l = CalcLayout();
-    int col = AxisCellAt(l.Horz, x);
+    int col = AxisCellAt(l.Horz, l.Mirror.X(x));
     int row = AxisCellAt(l.Vert, y);
     if (col < 0 || row < 0) return {-1, -1};
     return {col, row};
@@ -358,7 +367,7 @@ TRect TCustomGridEh::GridRectToClient(const TGridCellRangeEh& range, bool includ
     TRect r{};
     if (!AxisSpan(l.Horz, range.Left, range.Right, includeLines, r.left, r.right)) return {};
     if (!AxisSpan(l.Vert, range.Top, range.Bottom, includeLines, r.top, r.bottom)) return {};
-    return r;
+    return l.Mirror.Rect(r);
 }
 
 int TCustomGridEh::FullyVisibleCols() const
@@ -565,7 +574,7 @@ void TCustomGridEh::InvalidateCol(int col)
     TGridLayoutEh l = CalcLayout();
     int s, e;
     if (!AxisSpan(l.Horz, col, col, true, s, e)) return;
-    TRect r{s, 0, e, l.Vert.VisibleEnd};
+    TRect r = l.Mirror.Rect({s, 0, e, l.Vert.VisibleEnd});
     plat::InvalidateRect(WindowHandle(), &r, plat::FALSE);
 }
 
@@ -575,7 +584,7 @@ void TCustomGridEh::InvalidateRow(int row)
     TGridLayoutEh l = CalcLayout();
     int s, e;
     if (!AxisSpan(l.Vert, row, row, true, s, e)) return;
-    TRect r{0, s, l.Horz.VisibleEnd, e};
+    TRect r = l.Mirror.Rect({0, s, l.Horz.VisibleEnd, e});
     plat::InvalidateRect(WindowHandle(), &r, plat::FALSE);
 }
 
@@ -589,6 +598,20 @@ void TCustomGridEh::InvalidateGridRect(const TGridCellRangeEh& range)
 void TCustomGridEh::InvalidateGrid()
 {
     if (HandleAllocated()) plat::InvalidateRect(WindowHandle(), nullptr, plat::FALSE);
+}
+
+unsigned short TCustomGridEh::LayoutArrowKey(unsigned short key) const
+{
+    if (!RightToLeftLayout()) return key;
+    if (key == plat::VK_LEFT) return plat::VK_RIGHT;
+    if (key == plat::VK_RIGHT) return plat::VK_LEFT;
+    return key;
+}
+
+TAlignment TCustomGridEh::LayoutAlignment(TAlignment alignment) const
+{
+    if (!RightToLeftLayout() || alignment == taCenter) return alignment;
+    return alignment == taLeftJustify ? taRightJustify : taLeftJustify;
 }
 
 bool TCustomGridEh::GridFocused() const

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/classes/alignment.h"
 #include "fw/controls/custom_control.h"
 #include "fw/graphics/geometry.h"
 #include "fw/stdctrls/control_borders.h"
@@ -103,6 +104,12 @@ public:
     int PixelOffsetX() const { return pixelOffsetX_; }
     TGridStateEh MouseState() const { return mouseState_; }
     TGridCoord ClickCell() const { return clickCell_; }
+
+    // Right-to-left layout (the grid's right-to-left alignment): the cells run from the right edge,
+    // Left and Right keys and the horizontal bar's directions swap. Positions and rectangles the
+    // grid takes and gives are client ones; Mirror() turns them into layout ones and back.
+    bool RightToLeftLayout() const { return UseRightToLeftAlignment(); }
+    TGridMirrorEh Mirror() const;
 
     // Geometry for the present client size.
     TGridLayoutEh CalcLayout() const;
@@ -230,6 +237,13 @@ protected:
     void DrawMoveMarker();
     // Whether the grid's window has the focus (or its editor).
     bool GridFocused() const;
+    // Left and Right swapped in right-to-left layout; other keys as they are.
+    unsigned short LayoutArrowKey(unsigned short key) const;
+    // A text alignment as it shows: left and right swapped in right-to-left layout.
+    fw::TAlignment LayoutAlignment(fw::TAlignment alignment) const;
+    // A cell's 3-D edge on the given sides (BF_ flags) of a client rectangle; in right-to-left
+    // layout the left and right sides swap, the light one on the right.
+    void DrawCellEdge(const fw::TRect& rect, unsigned edge, unsigned sides);
     // The cell a press was taken on, for subclasses that handle the press themselves.
     void SetClickCell(TGridCoord cell) { clickCell_ = cell; }
 
@@ -239,6 +253,10 @@ private:
     void ApplyScrollBarStyle();
     void ScrollData(const TGridLayoutEh& oldLayout, int dx, int dy);
     void HorzPixelScroll(int code, int pos);
+    // The horizontal bar's position for a layout one (and back), and its requests turned into
+    // layout ones: in right-to-left layout the bar runs the other way.
+    int HorzBarPosition(int pos) const;
+    void HorzBarRequest(int code, int pos);
     int ScrollStep(const TGridAxisLayoutEh& axis, int code, int pos, int first, bool reverse);
     void TakeFocusForScroll();
     void PaintArea(const TGridLayoutEh& layout, int col0, int col1, int row0, int row1, const fw::TRect& area,

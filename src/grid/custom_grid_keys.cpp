@@ -23,8 +23,9 @@ int NextVisible(const TGridExtentsEh& extent, int from, int step, int lo, int hi
 
 }  // namespace
 
-void TCustomGridEh::KeyDown(unsigned short& key, TShiftState shift)
+void TCustomGridEh::KeyDown(unsigned short& pressed, TShiftState shift)
 {
+    const unsigned short key = LayoutArrowKey(pressed);
     TGridLayoutEh l = CalcLayout();
     bool rowSelect = options_.Contains(gcoRowSelect);
     bool ctrl = shift.Contains(ssCtrl);

@@ -23,6 +23,7 @@ void TCustomGridEh::CalcSizingState(int x, int y, TGridStateEh& state, int& inde
     index = -1;
     if (!options_.Contains(gcoColSizing) && !options_.Contains(gcoRowSizing)) return;
     TGridLayoutEh l = CalcLayout();
+    x = l.Mirror.X(x);  // the zones, and the sizing position handed back, are the layout's
     if (options_.Contains(gcoColSizing) && x > l.Horz.FrozenStart && y < l.Vert.FrozenStart) {
         TGridSizingHitEh hit = AxisSizingHit(l.Horz, x);
         if (hit.Hit) {
@@ -79,14 +80,13 @@ void TCustomGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, int
     }
     CalcSizingState(x, y, mouseState_, resizeIndex_, resizeLine_, resizeGrab_);
     if (mouseState_ == grsColSizing || mouseState_ == grsRowSizing) {
-        resizeLine_ = (mouseState_ == grsColSizing ? x : y) + resizeGrab_;
+        resizeLine_ = (mouseState_ == grsColSizing ? Mirror().X(x) : y) + resizeGrab_;
         DrawSizingLine();
         sizingLineShown_ = true;
         TCustomControl::MouseDown(button, shift, x, y);
         return;
     }
     TGridCoord cell = clickCell_;
-    TGridLayoutEh l = CalcLayout();
     bool inFixedCols = cell.X >= 0 && cell.X < fixedCols_ - frozenCols_;
     bool inFixedRows = cell.Y >= 0 && cell.Y < fixedRows_ - frozenRows_;
     if (cell.X >= 0 && (inFixedCols || inFixedRows)) {
@@ -105,14 +105,12 @@ void TCustomGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, int
             if (BeginColumnDrag(dragFrom_, dragTo_, {x, y})) {
                 mouseState_ = grsColMoving;
                 plat::UpdateWindow(WindowHandle());
-                TRect r = CellBounds(dragTo_, 0);
-                markerPos_ = r.left;
+                markerPos_ = Mirror().Rect(CellBounds(dragTo_, 0)).left;
                 DrawMoveMarker();
                 moveMarkerShown_ = true;
                 StartTimer();
             }
         }
-        (void)l;
         TCustomControl::MouseDown(button, shift, x, y);
         return;
     }
@@ -150,7 +148,7 @@ void TCustomGridEh::UpdateMoveTarget(int x, int y)
     if (moveMarkerShown_) DrawMoveMarker();
     dragTo_ = target;
     if (mouseState_ == grsColMoving) {
-        TRect r = GridRectToClient({dragTo_, 0, dragTo_, 0}, true);
+        TRect r = Mirror().Rect(GridRectToClient({dragTo_, 0, dragTo_, 0}, true));
         markerPos_ = dragTo_ > dragFrom_ ? r.right - 1 : r.left;
     } else {
         TRect r = GridRectToClient({0, dragTo_, 0, dragTo_}, true);
@@ -166,7 +164,7 @@ void TCustomGridEh::MouseMove(TShiftState shift, int x, int y)
     case grsColSizing:
     case grsRowSizing:
         if (sizingLineShown_) DrawSizingLine();
-        resizeLine_ = (mouseState_ == grsColSizing ? x : y) + resizeGrab_;
+        resizeLine_ = (mouseState_ == grsColSizing ? Mirror().X(x) : y) + resizeGrab_;
         DrawSizingLine();
         sizingLineShown_ = true;
         break;
@@ -207,7 +205,7 @@ void TCustomGridEh::EndMouseMode(int x, int y, bool apply)
         if (!apply) break;
         TGridLayoutEh l = CalcLayout();
         const TGridAxisLayoutEh& a = state == grsColSizing ? l.Horz : l.Vert;
-        int line = (state == grsColSizing ? x : y) + resizeGrab_;
+        int line = (state == grsColSizing ? l.Mirror.X(x) : y) + resizeGrab_;
         int extent;
         if (resizeIndex_ >= a.CellCount) {
             int s = 0, e = 0;
@@ -278,6 +276,7 @@ void TCustomGridEh::TimerFired(std::uintptr_t id)
     plat::GetCursorPos(&p);
     p = ScreenToClient(p);
     TGridLayoutEh l = CalcLayout();
+    p.x = l.Mirror.X(p.x);  // left and right are the layout's: toward lower and higher columns
     if (mouseState_ == grsSelecting) {
         TGridScrollDirectionsEh d;
         if (p.x < l.Horz.FixedEnd) d.Include(sdLeft);
@@ -296,7 +295,7 @@ void TCustomGridEh::TimerFired(std::uintptr_t id)
             if (p.y > l.Vert.ScrollLimit && topLeft_.Y < LargestFirstCell(l.Vert))
                 SetFirstVisible(topLeft_.X, topLeft_.Y + 1);
         }
-        UpdateMoveTarget(std::clamp(p.x, l.Horz.FixedEnd, std::max(l.Horz.FixedEnd, l.Horz.ScrollEnd - 1)),
+        UpdateMoveTarget(l.Mirror.X(std::clamp(p.x, l.Horz.FixedEnd, std::max(l.Horz.FixedEnd, l.Horz.ScrollEnd - 1))),
                          std::clamp(p.y, l.Vert.FixedEnd, std::max(l.Vert.FixedEnd, l.Vert.ScrollEnd - 1)));
     }
 }

@@ -48,8 +48,9 @@ void TCustomGridEh::Paint()
     if (paintHold_ > 0) return;
     TCanvas* canvas = Canvas();
     plat::HDC dc = canvas->Handle();
-    TRect clip = canvas->ClipRect();
     TGridLayoutEh l = CalcLayout();
+    // The cells are laid out left to right; the area to paint is taken the same way.
+    TRect clip = l.Mirror.Rect(canvas->ClipRect());
     std::vector<AxisArea> cols = AxisAreas(l.Horz);
     std::vector<AxisArea> rows = AxisAreas(l.Vert);
     for (const AxisArea& r : rows) {
@@ -61,7 +62,8 @@ void TCustomGridEh::Paint()
             bool fixedColours = c.fixedLook || r.fixedLook;
             PaintLines(l, c.first, c.last, r.first, r.last, area, fixedColours);
             int saved = plat::SaveDC(dc);
-            plat::IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+            TRect shown = l.Mirror.Rect(area);
+            plat::IntersectClipRect(dc, shown.left, shown.top, shown.right, shown.bottom);
             canvas->Refresh();
             PaintArea(l, c.first, c.last, r.first, r.last, area, clip);
             plat::RestoreDC(dc, saved);
@@ -79,8 +81,8 @@ void TCustomGridEh::Paint()
     TRect rest2{0, bottom, l.Horz.ClientExtent, l.Vert.ClientExtent};
     if (l.Horz.ContraCount > 0) rest1 = {right, 0, l.Horz.ContraStart, l.Vert.ClientExtent};
     if (l.Vert.ContraCount > 0) rest2 = {0, bottom, l.Horz.ClientExtent, l.Vert.ContraStart};
-    if (!rest1.empty()) canvas->FillRect(rest1);
-    if (!rest2.empty()) canvas->FillRect(rest2);
+    if (!rest1.empty()) canvas->FillRect(l.Mirror.Rect(rest1));
+    if (!rest2.empty()) canvas->FillRect(l.Mirror.Rect(rest2));
 }
 
 void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int row0, int row1, const TRect& area,
@@ -91,14 +93,16 @@ void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int r
     if (!vert && !horz) return;
     std::vector<plat::POINT> points;
     std::vector<plat::DWORD> counts;
+    // Each line is drawn in the middle of its gap; a flipped gap keeps the pen's middle in it.
+    const TRect shown = l.Mirror.Rect(area);
     if (vert) {
         int w = l.Horz.LineWidth;
         int pos = area.left;
         for (int i = col0; i <= col1 && pos < area.right; ++i) {
             int e = l.Horz.CellExtent(i);
             if (e <= 0) continue;
-            int x = pos + e + w / 2;
-            if (x >= area.right + w) break;
+            if (pos + e + w / 2 >= area.right + w) break;
+            int x = l.Mirror.Rect({pos + e, 0, pos + e + w, 0}).left + w / 2;
             points.push_back({x, area.top});
             points.push_back({x, area.bottom});
             counts.push_back(2);
@@ -113,8 +117,8 @@ void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int r
             if (e <= 0) continue;
             int y = pos + e + w / 2;
             if (y >= area.bottom + w) break;
-            points.push_back({area.left, y});
-            points.push_back({area.right, y});
+            points.push_back({shown.left, y});
+            points.push_back({shown.right, y});
             counts.push_back(2);
             pos += e + w;
         }
@@ -144,9 +148,10 @@ void TCustomGridEh::PaintArea(const TGridLayoutEh& l, int col0, int col1, int ro
         for (int col = col0; col <= col1 && x < area.right; ++col) {
             int w = l.Horz.CellExtent(col);
             if (w <= 0) continue;
-            TRect r{x, y, x + w, y + h};
+            TRect cell{x, y, x + w, y + h};
             x += w + l.Horz.LineWidth;
-            if (!r.intersects(clip)) continue;
+            if (!cell.intersects(clip)) continue;
+            const TRect r = l.Mirror.Rect(cell);
             TGridDrawState state;
             bool fixed = col < fixedCols_ || row < fixedRows_;
             if (fixed) state.Include(gdFixed);
@@ -168,10 +173,7 @@ void TCustomGridEh::PaintArea(const TGridLayoutEh& l, int col0, int col1, int ro
             }
             DrawCell(col, row, r, state);
             if (coreDefaultDrawing_) {
-                if (fixed && !flat_) {
-                    TRect e = r;
-                    plat::DrawEdge(Canvas()->Handle(), &e, plat::BDR_RAISEDINNER, plat::BF_RECT);
-                }
+                if (fixed && !flat_) DrawCellEdge(r, plat::BDR_RAISEDINNER, plat::BF_RECT);
                 if (state.Contains(gdFocused) && !options_.Contains(gcoRowSelect)) Canvas()->DrawFocusRect(r);
             }
         }
@@ -180,6 +182,26 @@ void TCustomGridEh::PaintArea(const TGridLayoutEh& l, int col0, int col1, int ro
 }
 
 void TCustomGridEh::DrawCell(int, int, const TRect&, TGridDrawState) {}
+
+void TCustomGridEh::DrawCellEdge(const TRect& rect, unsigned edge, unsigned sides)
+{
+    plat::HDC dc = Canvas()->Handle();
+    TRect r = rect;
+    if (!RightToLeftLayout()) {
+        plat::DrawEdge(dc, &r, edge, sides);
+        return;
+    }
+    // The mirror of the edge: the light left side goes right and the dark right side left. Each
+    // side is the edge's own stroke of a one-pixel strip, drawn in the order that gives the
+    // corners as a mirror would.
+    TRect rightStrip{rect.right - 1, rect.top, rect.right, rect.bottom};
+    TRect leftStrip{rect.left, rect.top, rect.left + 1, rect.bottom};
+    if (sides & plat::BF_TOP) plat::DrawEdge(dc, &r, edge, plat::BF_TOP);
+    if (sides & plat::BF_LEFT) plat::DrawEdge(dc, &rightStrip, edge, plat::BF_LEFT);
+    r = rect;
+    if (sides & plat::BF_BOTTOM) plat::DrawEdge(dc, &r, edge, plat::BF_BOTTOM);
+    if (sides & plat::BF_RIGHT) plat::DrawEdge(dc, &leftStrip, edge, plat::BF_RIGHT);
+}
 
 // ---- the XOR feedback of the mouse ----
 
@@ -193,11 +215,12 @@ void TCustomGridEh::DrawSizingLine()
     int rop = plat::SetROP2(dc, plat::R2_XORPEN);
     plat::POINT pts[2];
     if (mouseState_ == grsColSizing) {
-        pts[0] = {resizeLine_, 0};
-        pts[1] = {resizeLine_, l.Vert.VisibleEnd};
+        pts[0] = {l.Mirror.X(resizeLine_), 0};
+        pts[1] = {l.Mirror.X(resizeLine_), l.Vert.VisibleEnd};
     } else {
-        pts[0] = {0, resizeLine_};
-        pts[1] = {l.Horz.VisibleEnd, resizeLine_};
+        TRect across = l.Mirror.Rect({0, resizeLine_, l.Horz.VisibleEnd, resizeLine_ + 1});
+        pts[0] = {across.left, resizeLine_};
+        pts[1] = {across.right, resizeLine_};
     }
     plat::Polyline(dc, pts, 2);
     plat::SetROP2(dc, rop);
@@ -216,8 +239,8 @@ void TCustomGridEh::DrawMoveMarker()
     int rop = plat::SetROP2(dc, plat::R2_XORPEN);
     plat::POINT pts[2];
     if (mouseState_ == grsColMoving) {
-        pts[0] = {markerPos_, 0};
-        pts[1] = {markerPos_, client.bottom};
+        pts[0] = {Mirror().X(markerPos_), 0};
+        pts[1] = {Mirror().X(markerPos_), client.bottom};
     } else {
         pts[0] = {0, markerPos_};
         pts[1] = {client.right, markerPos_};

@@ -66,7 +66,8 @@ void TCustomGridEh::ScrollData(const TGridLayoutEh& l, int dx, int dy)
     plat::UINT flags = plat::SW_INVALIDATE | (coreDefaultDrawing_ ? 0u : plat::SW_ERASE);
     auto scroll = [&](int x, int y, TRect r) {
         if (r.empty()) return;
-        plat::ScrollWindowEx(h, x, y, &r, &r, plat::HRGN(), nullptr, flags);
+        r = l.Mirror.Rect(r);
+        plat::ScrollWindowEx(h, l.Mirror.Dx(x), y, &r, &r, plat::HRGN(), nullptr, flags);
     };
     int cw = l.Horz.ClientExtent;
     int ch = l.Vert.ClientExtent;
@@ -164,7 +165,7 @@ void TCustomGridEh::UpdateScrollPos()
             int maxCol = LargestFirstCell(l.Horz);
             pos = maxCol > fixedCols_ ? MulDiv(topLeft_.X - fixedCols_, kThumbRange, maxCol - fixedCols_) : 0;
         }
-        plat::SetScrollPos(h, plat::SB_HORZ, pos, plat::TRUE);
+        plat::SetScrollPos(h, plat::SB_HORZ, HorzBarPosition(pos), plat::TRUE);
     }
     if (HasVert(scrollBars_)) {
         int maxRow = LargestFirstCell(l.Vert);
@@ -255,16 +256,47 @@ void TCustomGridEh::HorzPixelScroll(int code, int pos)
     if (offset == pixelOffsetX_) return;
     int dx = pixelOffsetX_ - offset;
     pixelOffsetX_ = offset;
-    plat::SetScrollPos(WindowHandle(), plat::SB_HORZ, offset, plat::TRUE);
-    TRect r{l.Horz.FixedEnd, 0, l.Horz.ScrollLimit, l.Vert.ClientExtent};
-    plat::ScrollWindowEx(WindowHandle(), dx, 0, &r, &r, plat::HRGN(), nullptr, plat::SW_INVALIDATE);
+    plat::SetScrollPos(WindowHandle(), plat::SB_HORZ, HorzBarPosition(offset), plat::TRUE);
+    TRect r = l.Mirror.Rect({l.Horz.FixedEnd, 0, l.Horz.ScrollLimit, l.Vert.ClientExtent});
+    plat::ScrollWindowEx(WindowHandle(), l.Mirror.Dx(dx), 0, &r, &r, plat::HRGN(), nullptr, plat::SW_INVALIDATE);
+}
+
+// In right-to-left layout the horizontal bar runs the other way: its left end shows the last
+// columns, its left arrow and the track left of the thumb move toward them. The bar itself is
+// not mirrored, so its codes and positions are turned here, between the bar and the requests.
+int TCustomGridEh::HorzBarPosition(int pos) const
+{
+    if (!RightToLeftLayout() || !HandleAllocated()) return pos;
+    plat::SCROLLINFO si;
+    si.fMask = plat::SIF_RANGE;
+    if (!plat::GetScrollInfo(WindowHandle(), plat::SB_HORZ, &si)) return pos;
+    return si.nMin + si.nMax - pos;
+}
+
+void TCustomGridEh::HorzBarRequest(int code, int pos)
+{
+    if (RightToLeftLayout()) {
+        switch (code) {
+        case plat::SB_LINELEFT: code = plat::SB_LINERIGHT; break;
+        case plat::SB_LINERIGHT: code = plat::SB_LINELEFT; break;
+        case plat::SB_PAGELEFT: code = plat::SB_PAGERIGHT; break;
+        case plat::SB_PAGERIGHT: code = plat::SB_PAGELEFT; break;
+        case plat::SB_LEFT: code = plat::SB_RIGHT; break;
+        case plat::SB_RIGHT: code = plat::SB_LEFT; break;
+        case plat::SB_THUMBPOSITION:
+        case plat::SB_THUMBTRACK: pos = HorzBarPosition(pos); break;
+        default: break;
+        }
+    }
+    HorzScrollRequest(code, pos);
 }
 
 void TCustomGridEh::Resize()
 {
     TCustomControl::Resize();
     UpdateScrollBars();
-    if (contraCols_ > 0 || contraRows_ > 0) InvalidateGrid();
+    // Mirrored cells hang from the right edge and contra cells from the far edges: all move.
+    if (contraCols_ > 0 || contraRows_ > 0 || RightToLeftLayout()) InvalidateGrid();
 }
 
 }  // namespace grid

@@ -66,7 +66,7 @@ void TCustomGridEh::Dispatch(TMessage& m)
                     pos = si.nTrackPos;
             }
             if (m.Msg == plat::WM_HSCROLL)
-                HorzScrollRequest(code, pos);
+                HorzBarRequest(code, pos);
             else
                 VertScrollRequest(code, pos);
             m.Result = 0;
@@ -133,6 +133,13 @@ void TCustomGridEh::Dispatch(TMessage& m)
     case CM_FONTCHANGED:
         if (editor_) editor_->SetFont(*Font());
         break;
+    case CM_BIDIMODECHANGED:
+        // The layout flips: the bar's thumb, the editor's place and every pixel.
+        TCustomControl::Dispatch(m);
+        UpdateScrollPos();
+        if (editorShown_) UpdateEditor();
+        InvalidateGrid();
+        return;
     default: break;
     }
     TCustomControl::Dispatch(m);

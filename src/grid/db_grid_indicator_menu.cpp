@@ -130,9 +130,11 @@ void TCustomDBGridEh::ShowIndicatorTitleMenu()
         for (int i = 0; i < own->Items()->Count(); ++i) root->Add(new TCopiedMenuItem(menu, own->Items()->Items(i)));
     }
     if (root->Count() == 0) return;
-    // Below the indicator title cell.
+    // Below the indicator title cell, hanging from its outer edge.
     const TRect cell = CellBounds(0, 0);
-    const plat::POINT at = ClientToScreen(plat::POINT{cell.left, cell.bottom});
+    const bool mirrored = RightToLeftLayout();
+    const plat::POINT at = ClientToScreen(plat::POINT{mirrored ? cell.right : cell.left, cell.bottom});
+    menu->SetAlignment(mirrored ? paRight : paLeft);
     menu->SetPopupComponent(this);
     menu->Popup(at.x, at.y);
 }

@@ -55,7 +55,8 @@ void TCustomDBGridEh::KeyDown(unsigned short& key, TShiftState shift)
         key = 0;
         return;
     }
-    const bool handled = shift.Contains(ssCtrl) ? CtrlKeys(key, shift) : RowKeys(key, shift);
+    const unsigned short laidOut = LayoutArrowKey(key);
+    const bool handled = shift.Contains(ssCtrl) ? CtrlKeys(laidOut, shift) : RowKeys(laidOut, shift);
     if (handled) key = 0;
 }
 

@@ -285,8 +285,10 @@ bool TCustomDBGridEh::ShowsSizingLine() const
 
 void TCustomDBGridEh::TrackPointer(int x, int y)
 {
-    // The data area: the data rows below the titles, the columns right of the indicator.
+    // The data area: the data rows below the titles, the columns after the indicator. Left and
+    // right are the layout's, toward lower and higher columns.
     const TGridLayoutEh l = CalcLayout();
+    x = l.Mirror.X(x);
     const int top = l.Vert.FixedEnd, bottom = l.Vert.FullVisibleEnd;
     const int left = l.Horz.FixedEnd, right = std::max(l.Horz.FixedEnd, l.Horz.ScrollEnd);
     int dv = 0, vdir = 0, dh = 0, hdir = 0;
@@ -301,7 +303,7 @@ void TCustomDBGridEh::TrackPointer(int x, int y)
         StopTracking();
         tracking_ = true;
         rowSelecting_ = selecting;
-        const TGridCoord cell = CellAt(x, y);
+        const TGridCoord cell = CellAt(l.Mirror.X(x), y);
         if (cell.Y >= titleRows_ && cell.Y < CellRows() && cell.Y != Row()) {
             if (rowSelecting_) StepSelectingRecords(cell.Y - Row());
             else StepRecords(cell.Y - Row());

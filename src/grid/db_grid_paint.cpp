@@ -4,7 +4,6 @@
 #include "grid/db_grid.h"
 #include "grid/grid_state.h"
 #include "grid/lighten_color.h"
-#include "plat/gdi/edges.h"
 #include "plat/gdi/gdi_constants.h"
 
 namespace grid {
@@ -67,17 +66,19 @@ void TCustomDBGridEh::SetPressedTitle(TColumnEh* column)
 void TCustomDBGridEh::Draw3DFrame(const fw::TRect& rect, fw::TColor background, bool sunken)
 {
     fw::TCanvas& c = *Canvas();
-    plat::RECT r = rect;
     const plat::UINT edge = sunken ? plat::BDR_SUNKENINNER : plat::BDR_RAISEDINNER;
     if (Flat()) {
-        // The bottom and right borders take the cell's colour; the edge shows at top and left.
+        // The bottom and right borders take the cell's colour; the edge shows at top and left
+        // (right-to-left layout: the bottom and left ones, top and right).
         c.Pen()->SetColor(background);
-        const fw::TPoint line[] = {{rect.left, rect.bottom - 1}, {rect.right - 1, rect.bottom - 1},
-                                   {rect.right - 1, rect.top - 1}};
+        const bool mirrored = RightToLeftLayout();
+        const int inner = mirrored ? rect.left : rect.right - 1;
+        const int outer = mirrored ? rect.right - 1 : rect.left;
+        const fw::TPoint line[] = {{outer, rect.bottom - 1}, {inner, rect.bottom - 1}, {inner, rect.top - 1}};
         c.Polyline(line);
-        plat::DrawEdge(c.Handle(), &r, edge, plat::BF_LEFT | plat::BF_TOP);
+        DrawCellEdge(rect, edge, plat::BF_LEFT | plat::BF_TOP);
     } else {
-        plat::DrawEdge(c.Handle(), &r, edge, plat::BF_RECT);
+        DrawCellEdge(rect, edge, plat::BF_RECT);
     }
 }
 
@@ -136,7 +137,7 @@ void TCustomDBGridEh::DrawIndicatorCell(int row, const fw::TRect& rect, TGridDra
     c.FillRect(content);
     if (row < titleRows_ && IndicatorTitle.ShowDropDownSign && shared) {
         const int shift = indicatorTitlePressed_ ? 1 : 0;
-        const int x = (content.left + content.right - kMarkerGlyphWidth) / 2 + shift;
+        const int x = (content.left + content.right - kMarkerGlyphWidth) / 2 + (RightToLeftLayout() ? -shift : shift);
         const int y = (content.top + content.bottom - kMarkerGlyphHeight) / 2 + shift;
         shared->Picture(gpDropDown)->DrawTransparent(c, {x, y, x + kMarkerGlyphWidth, y + kMarkerGlyphHeight},
                                                       {0, 0, kMarkerGlyphWidth, kMarkerGlyphHeight},
@@ -146,9 +147,11 @@ void TCustomDBGridEh::DrawIndicatorCell(int row, const fw::TRect& rect, TGridDra
         const bool current = row == Row();
         const int glyph = current || selected ? IndicatorGlyphFor(current, selected) : -1;
         if (glyph >= 0 && shared) {
-            const int x = content.right - kIndicatorGlyphWidth - dx;
+            // At the side of the rows, pointing at them.
+            const bool mirrored = RightToLeftLayout();
+            const int x = mirrored ? content.left + dx : content.right - kIndicatorGlyphWidth - dx;
             const int y = (content.top + content.bottom - kIndicatorGlyphHeight) / 2;
-            shared->Indicators()->Draw(&c, x, y, glyph);
+            (mirrored ? shared->MirroredIndicators() : shared->Indicators())->Draw(&c, x, y, glyph);
         }
         if (current) indicatorRow_ = row;
     }
@@ -178,12 +181,20 @@ void TCustomDBGridEh::DrawTitleCell(int, TColumnEh* column, const fw::TRect& rec
     fw::TRect textRect = content;
     const TSortMarkerEh marker = title->SortMarker();
     TGridEhState* shared = TGridEhState::Get(this);
+    const bool mirrored = RightToLeftLayout();
     if (marker != smNoneEh && shared) {
-        // The marker takes 16 pixels at the right of the text.
-        textRect.right = std::max(textRect.left, textRect.right - 16);
+        // The marker takes 16 pixels at the end of the text: its right, or its left in right-to-left layout.
+        int room;
+        if (mirrored) {
+            textRect.left = std::min(textRect.right, textRect.left + 16);
+            room = textRect.left - 16;
+        } else {
+            textRect.right = std::max(textRect.left, textRect.right - 16);
+            room = textRect.right;
+        }
         const TGridPictureEh picture = marker == smDownEh ? gpSortDown : gpSortUp;
         fw::TBitmap* bmp = shared->Picture(picture);
-        const int x = textRect.right + (16 - kMarkerGlyphWidth) / 2;
+        const int x = room + (16 - kMarkerGlyphWidth) / 2;
         const int y = (content.top + content.bottom - kMarkerGlyphHeight) / 2;
         bmp->DrawTransparent(c, {x, y, x + kMarkerGlyphWidth, y + kMarkerGlyphHeight},
                              {0, 0, kMarkerGlyphWidth, kMarkerGlyphHeight}, shared->PictureTransparent(picture));
@@ -197,16 +208,22 @@ void TCustomDBGridEh::DrawTitleCell(int, TColumnEh* column, const fw::TRect& rec
             const std::string index = std::to_string(title->SortIndex());
             const int w = c.TextWidth(index);
             if (textRect.right - w - 1 > textRect.left + 8) {
-                textRect.right -= w + 1;
                 c.Brush()->SetStyle(fw::bsClear);
-                c.TextOut(textRect.right + 1, content.top, index);
+                if (mirrored) {
+                    textRect.left += w + 1;
+                    c.TextOut(textRect.left - w - 1, content.top, index);
+                } else {
+                    textRect.right -= w + 1;
+                    c.TextOut(textRect.right + 1, content.top, index);
+                }
                 c.Brush()->SetStyle(fw::bsSolid);
             }
             c.SetFont(&saved);
         }
     }
     TCellTextEh how;
-    how.Alignment = title->Alignment();
+    how.Alignment = LayoutAlignment(title->Alignment());
+    how.RightToLeft = UseRightToLeftReading();
     how.Layout = fw::tlTop;
     how.Dx = raised ? 1 : 2;
     how.Dy = raised ? (Flat() ? 0 : 1) : (Flat() ? 1 : 2);
@@ -314,7 +331,8 @@ void TCustomDBGridEh::DrawDataCell(int dataCol, TColumnEh* column, int row, cons
     c.Brush()->SetColor(params.Background);
     if (DefaultDrawing) {
         TCellTextEh how;
-        how.Alignment = params.Alignment;
+        how.Alignment = LayoutAlignment(params.Alignment);
+        how.RightToLeft = UseRightToLeftReading();
         how.Layout = column->Layout();
         how.Dx = raised ? 1 : 2;
         how.Dy = raised ? (Flat() ? 0 : 1) : (Flat() ? 1 : 2);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "grid/grid_mirror.h"
+
 namespace grid {
 
 // The extents of the cells along one axis: stored entries, the standard one for the rest.
@@ -45,10 +47,11 @@ struct TGridAxisLayoutEh {
     }
 };
 
-// Both axes.
+// Both axes, and how the horizontal one meets the window.
 struct TGridLayoutEh {
     TGridAxisLayoutEh Horz;
     TGridAxisLayoutEh Vert;
+    TGridMirrorEh Mirror;
 };
 
 // Fills the derived fields from LineWidth, the counts, FirstScrollCell, ClientExtent and CellExtent.

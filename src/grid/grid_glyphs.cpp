@@ -34,6 +34,17 @@ std::unique_ptr<fw::TBitmap> paintRows(const std::array<std::string_view, N>& ro
     return bitmap;
 }
 
+// Turns a picture over left to right.
+void flipSides(fw::TBitmap& b)
+{
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width() / 2; ++x) {
+            const fw::TColor left = b.Canvas()->Pixels(x, y);
+            b.Canvas()->SetPixels(x, y, b.Canvas()->Pixels(b.Width() - 1 - x, y));
+            b.Canvas()->SetPixels(b.Width() - 1 - x, y, left);
+        }
+}
+
 }  // namespace
 
 TGridPictureBitmapEh MakeGridPictureEh(TGridPictureEh picture)
@@ -72,12 +83,13 @@ TGridPictureBitmapEh MakeGridPictureEh(TGridPictureEh picture)
     return {};
 }
 
-void FillIndicatorListEh(fw::TImageList& list, fw::TColor searchColor)
+void FillIndicatorListEh(fw::TImageList& list, fw::TColor searchColor, bool mirrored)
 {
     list.Clear();
     list.SetSize(kIndicatorGlyphWidth, kIndicatorGlyphHeight);
     for (TGridPictureEh p : {gpArrow, gpEdit, gpInsert, gpMultiDot, gpMultiArrow, gpArrowW}) {
         TGridPictureBitmapEh glyph = MakeGridPictureEh(p);
+        if (mirrored) flipSides(*glyph.Bitmap);
         list.AddMasked(glyph.Bitmap.get(), glyph.Transparent);
     }
     // The search glyph: the white box of the selected arrow on the search colour, its window
@@ -88,6 +100,7 @@ void FillIndicatorListEh(fw::TImageList& list, fw::TColor searchColor)
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x)
             if (b.Canvas()->Pixels(x, y) == kWhite) b.Canvas()->SetPixels(x, y, background);
+    if (mirrored) flipSides(b);
     list.AddMasked(&b, kTeal);
 }
 

@@ -38,7 +38,8 @@ struct TGridPictureBitmapEh {
 };
 TGridPictureBitmapEh MakeGridPictureEh(TGridPictureEh picture);
 
-// The seven indicator glyphs in a list, the last built on `searchColor`.
-void FillIndicatorListEh(fw::TImageList& list, fw::TColor searchColor);
+// The seven indicator glyphs in a list, the last built on `searchColor`; mirrored ones point left,
+// for an indicator on the right of its rows.
+void FillIndicatorListEh(fw::TImageList& list, fw::TColor searchColor, bool mirrored = false);
 
 }  // namespace grid

@@ -18,6 +18,15 @@ TGridEhState::~TGridEhState()
     if (findDialog_) findDialog_->RemoveFreeNotification(this);
 }
 
+fw::TImageList* TGridEhState::MirroredIndicators()
+{
+    if (!mirroredIndicators_) {
+        mirroredIndicators_ = new fw::TImageList(this, kIndicatorGlyphWidth, kIndicatorGlyphHeight);
+        FillIndicatorListEh(*mirroredIndicators_, incSearchColor_, true);
+    }
+    return mirroredIndicators_;
+}
+
 fw::TBitmap* TGridEhState::Picture(TGridPictureEh picture)
 {
     auto& slot = pictures_[int(picture)];
@@ -36,6 +45,7 @@ void TGridEhState::SetIncSearchColor(fw::TColor color)
     if (color == incSearchColor_) return;
     incSearchColor_ = color;
     FillIndicatorListEh(*indicators_, color);
+    if (mirroredIndicators_) FillIndicatorListEh(*mirroredIndicators_, color, true);
 }
 
 fw::TPopupMenu* TGridEhState::IndicatorTitleMenu()

@@ -39,6 +39,8 @@ public:
     ~TGridEhState() override;
 
     fw::TImageList* Indicators() { return indicators_; }
+    // The same glyphs turned over, for right-to-left layout; made on first need.
+    fw::TImageList* MirroredIndicators();
     fw::TBitmap* Picture(TGridPictureEh picture);
     fw::TColor PictureTransparent(TGridPictureEh picture);
     plat::HCURSOR Cursor(TGridCursorEh cursor) const { return cursors_.Cursor(cursor); }
@@ -68,6 +70,7 @@ protected:
 private:
     TGridCursorsEh cursors_;  // first: a state without them does not start
     fw::TImageList* indicators_;
+    fw::TImageList* mirroredIndicators_ = nullptr;
     std::unique_ptr<TGridPictureBitmapEh> pictures_[9];
     fw::TFont sortIndexFont_;
     fw::TColor incSearchColor_ = kIncSearchColorEh;

@@ -509,7 +509,8 @@ TEST_F(Navigation, SelectionCursorsShowOnlyWithMultiSelect)
         }
     }
     grid->SetBiDiMode(bdRightToLeft);
-    const plat::POINT p = OnScreen(indicator.left + 3, indicator.top + 6);
+    const TRect mirrored = grid->CellBounds(0, 2);  // the indicator is on the right now
+    const plat::POINT p = OnScreen(mirrored.right - 4, mirrored.top + 6);
     desk.script().move(p.x, p.y);
     Run();
     EXPECT_EQ(desk.cursor(), left);
