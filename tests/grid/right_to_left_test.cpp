@@ -179,10 +179,12 @@ TEST_F(MirroredList, TheIndicatorIsOnTheRightAndTheTitleFrameIsTurnedOver)
 TEST_F(MirroredList, DraggingTheTitleBoundaryResizesTheColumn)
 {
     TColumnEh* column = grid->Columns()->Items(0);
+    column->SetWidth(200);  // its boundary inside the view
+    Run();
     // The boundary is the data column's left edge now: dragging right narrows it, left widens it.
     struct Case {
         int by, width;
-    } cases[] = {{50, 183}, {-30, 213}, {212, 213}};  // the last: down to one pixel, unchanged
+    } cases[] = {{50, 150}, {-30, 180}, {179, 180}};  // the last: down to one pixel, unchanged
     for (const Case& c : cases) {
         const TRect title = grid->CellBounds(1, 0);
         const plat::POINT at = OnScreen(title.left - 1, (title.top + title.bottom) / 2);
