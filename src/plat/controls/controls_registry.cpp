@@ -2,6 +2,7 @@
 
 #include "plat/controls/button_class.h"
 #include "plat/controls/edit_class.h"
+#include "plat/controls/scroll_bar_class.h"
 #include "plat/controls/static_class.h"
 #include "plat/controls/status_bar_class.h"
 
@@ -13,6 +14,7 @@ void RegisterStandardControls()
     RegisterButtonClass();
     RegisterStaticClass();
     RegisterStatusBarClass();
+    RegisterScrollBarClass();
 }
 
 }  // namespace plat

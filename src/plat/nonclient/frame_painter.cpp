@@ -220,12 +220,9 @@ void DrawCaption(HWND hwnd, HDC dc, const FrameLayout& f, LRESULT pressed)
     DrawCaptionButton(dc, f.help, Glyph::Help, pressed == HTHELP, true);
 }
 
-void DrawScrollBar(HWND hwnd, HDC dc, const FrameLayout& f, int bar)
+void DrawScrollBarParts(HDC dc, const RECT& r, ScrollBarState s, bool vertical)
 {
-    bool vertical = bar == SB_VERT;
-    RECT r = vertical ? f.vscroll : f.hscroll;
     if (r.empty()) return;
-    ScrollBarState s = vertical ? NonClientStateOf(hwnd).vert : NonClientStateOf(hwnd).horz;
     if (s.pressedPart == ScrollPart::Thumb) s.pos = s.trackPos;  // the thumb follows the drag
     int length = vertical ? r.height() : r.width();
     ScrollGeometry g = GeometryFor(s, length, vertical ? r.width() : r.height());
@@ -244,6 +241,13 @@ void DrawScrollBar(HWND hwnd, HDC dc, const FrameLayout& f, int bar)
         DrawTrack(dc, span(g.thumbStart + g.thumbLength, length - g.arrow), s.pressedPart == ScrollPart::TrackAfter);
         DrawButtonFace(dc, span(g.thumbStart, g.thumbStart + g.thumbLength), false);
     }
+}
+
+void DrawScrollBar(HWND hwnd, HDC dc, const FrameLayout& f, int bar)
+{
+    bool vertical = bar == SB_VERT;
+    const NonClientState& nc = NonClientStateOf(hwnd);
+    DrawScrollBarParts(dc, vertical ? f.vscroll : f.hscroll, vertical ? nc.vert : nc.horz, vertical);
 }
 
 void DrawPlainFrame(HWND hwnd, HDC dc)

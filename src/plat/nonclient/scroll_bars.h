@@ -6,7 +6,8 @@
 
 namespace plat {
 
-// The standard scroll bars of windows with WS_HSCROLL / WS_VSCROLL (SB_HORZ, SB_VERT).
+// The standard scroll bars of windows with WS_HSCROLL / WS_VSCROLL (SB_HORZ, SB_VERT), and of
+// scroll-bar controls (SB_CTL: the calls below become the control's SBM_ messages).
 constexpr UINT SIF_RANGE = 0x0001;
 constexpr UINT SIF_PAGE = 0x0002;
 constexpr UINT SIF_POS = 0x0004;
@@ -42,6 +43,18 @@ struct SCROLLBARINFO {
     int reserved = 0;
     DWORD rgstate[6] = {};  // the bar, up arrow, page up, thumb, page down, down arrow
 };
+
+// The scroll-bar control's messages.
+constexpr UINT SBM_SETPOS = 0x00E0;             // wParam position, lParam redraw; answer the previous one
+constexpr UINT SBM_GETPOS = 0x00E1;
+constexpr UINT SBM_SETRANGE = 0x00E2;           // wParam min, lParam max
+constexpr UINT SBM_GETRANGE = 0x00E3;           // wParam int* min, lParam int* max
+constexpr UINT SBM_ENABLE_ARROWS = 0x00E4;      // wParam ESB_ value
+constexpr UINT SBM_SETRANGEREDRAW = 0x00E6;
+constexpr UINT SBM_SETSCROLLINFO = 0x00E9;      // wParam redraw, lParam const SCROLLINFO*; answer the position
+constexpr UINT SBM_GETSCROLLINFO = 0x00EA;      // lParam SCROLLINFO*
+constexpr UINT SBM_GETSCROLLBARINFO = 0x00EB;   // lParam SCROLLBARINFO*
+constexpr std::int32_t OBJID_CLIENT = -4;       // GetScrollBarInfo of a scroll-bar control
 
 // Returns the new position. A range that needs no scrolling hides the bar, or disables it with
 // SIF_DISABLENOSCROLL; a range that needs it again shows and enables it.

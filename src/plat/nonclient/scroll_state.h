@@ -64,5 +64,12 @@ ScrollPart PartAt(const ScrollGeometry& g, int length, int along);
 // The position for a thumb whose start is `thumbStart` pixels from the bar's start.
 int PositionForThumb(const ScrollBarState& s, const ScrollGeometry& g, int thumbStart);
 bool Scrollable(const ScrollBarState& s);
+// Keeps the page within the range and the position within the last page.
+void ClampScrollPos(ScrollBarState& s);
+// The values of `info` that its mask names, taken or read (SIF_ flags).
+void ApplyScrollInfo(ScrollBarState& s, const SCROLLINFO& info);
+void ReadScrollInfo(const ScrollBarState& s, SCROLLINFO& info);
+// Parts and states of a bar at `screenRect`.
+void FillScrollBarInfo(const ScrollBarState& s, const RECT& screenRect, bool vertical, SCROLLBARINFO* info);
 
 }  // namespace plat

@@ -155,54 +155,44 @@ bool TrackCaptionButton(HWND hwnd, LRESULT code)
     return released;
 }
 
-void TrackScrollBar(HWND hwnd, int bar, POINT start)
+void TrackScrollBarParts(const ScrollTrackTarget& t, POINT start)
 {
-    bool vertical = bar == SB_VERT;
-    UINT scrollMessage = vertical ? WM_VSCROLL : WM_HSCROLL;
-    auto barRect = [&]() {
-        FrameLayout f = LayoutFrameOf(hwnd);
-        RECT w = WindowRect(hwnd);
-        return (vertical ? f.vscroll : f.hscroll).offset(w.left, w.top);
-    };
-    auto state = [&]() -> ScrollBarState& {
-        return vertical ? NonClientStateOf(hwnd).vert : NonClientStateOf(hwnd).horz;
-    };
-    RECT r = barRect();
-    if (r.empty() || state().allOff()) return;
+    HWND hwnd = t.window;
+    bool vertical = t.vertical;
+    RECT r = t.screenRect();
+    if (r.empty() || t.state().allOff()) return;
     int length = vertical ? r.height() : r.width();
     int arrowSize = vertical ? r.width() : r.height();
-    auto along = [&](POINT p) { return vertical ? p.y - barRect().top : p.x - barRect().left; };
+    auto along = [&](POINT p) { return vertical ? p.y - t.screenRect().top : p.x - t.screenRect().left; };
     auto partUnder = [&](POINT p) {
-        if (!barRect().contains(p)) return ScrollPart::None;
-        return PartAt(GeometryFor(state(), length, arrowSize), length, along(p));
+        if (!t.screenRect().contains(p)) return ScrollPart::None;
+        return PartAt(GeometryFor(t.state(), length, arrowSize), length, along(p));
     };
     ScrollPart part = partUnder(start);
-    if (part == ScrollPart::None || state().arrowOff(part)) return;
+    if (part == ScrollPart::None || t.state().arrowOff(part)) return;
     auto send = [&](WORD code, int pos) {
-        if (IsWindow(hwnd)) SendMessage(hwnd, scrollMessage, MAKEWPARAM(code, pos), 0);
+        if (IsWindow(hwnd)) t.send(code, pos);
     };
 
     ModalLoop loop(hwnd);
     loop.holdCapture(hwnd);
     // However the loop ends, the part no longer looks pressed and the repeat stops.
     struct Release {
-        HWND hwnd;
-        int bar;
+        const ScrollTrackTarget& t;
         ~Release()
         {
-            if (!IsWindow(hwnd)) return;
-            KillTimer(hwnd, kRepeatTimer);
-            ScrollBarState& s = bar == SB_VERT ? NonClientStateOf(hwnd).vert : NonClientStateOf(hwnd).horz;
-            s.pressedPart = ScrollPart::None;
+            if (!IsWindow(t.window)) return;
+            KillTimer(t.window, kRepeatTimer);
+            t.state().pressedPart = ScrollPart::None;
         }
-    } release{hwnd, bar};
-    state().pressedPart = part;
-    RedrawScrollBarNow(hwnd, bar);
+    } release{t};
+    t.state().pressedPart = part;
+    t.redraw();
     int grabOffset = 0;
-    int lastPos = state().pos;
+    int lastPos = t.state().pos;
     if (part == ScrollPart::Thumb) {
-        grabOffset = along(start) - GeometryFor(state(), length, arrowSize).thumbStart;
-        state().trackPos = state().pos;
+        grabOffset = along(start) - GeometryFor(t.state(), length, arrowSize).thumbStart;
+        t.state().trackPos = t.state().pos;
     } else {
         send(ScrollCodeOf(part), 0);
         SetTimer(hwnd, kRepeatTimer, kScrollFirstRepeatMs);
@@ -221,18 +211,19 @@ void TrackScrollBar(HWND hwnd, int bar, POINT start)
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
             POINT p = CursorNow();
             if (part == ScrollPart::Thumb) {
-                ScrollGeometry g = GeometryFor(state(), length, arrowSize);
-                int pos = PositionForThumb(state(), g, along(p) - grabOffset);
+                ScrollGeometry g = GeometryFor(t.state(), length, arrowSize);
+                int pos = PositionForThumb(t.state(), g, along(p) - grabOffset);
                 if (pos != lastPos) {
                     lastPos = pos;
-                    state().trackPos = pos;
+                    t.state().trackPos = pos;
                     send(SB_THUMBTRACK, pos);
+                    if (IsWindow(hwnd)) t.redraw();
                 }
             } else {
                 ScrollPart shown = partUnder(p) == part ? part : ScrollPart::None;
-                if (shown != state().pressedPart) {
-                    state().pressedPart = shown;
-                    RedrawScrollBarNow(hwnd, bar);
+                if (shown != t.state().pressedPart) {
+                    t.state().pressedPart = shown;
+                    t.redraw();
                 }
             }
             if (msg.message == WM_LBUTTONUP) break;
@@ -245,10 +236,30 @@ void TrackScrollBar(HWND hwnd, int bar, POINT start)
     loop.leave();
     if (!IsWindow(hwnd)) return;
     KillTimer(hwnd, kRepeatTimer);
-    state().pressedPart = ScrollPart::None;
+    t.state().pressedPart = ScrollPart::None;
     if (part == ScrollPart::Thumb) send(SB_THUMBPOSITION, lastPos);
     send(SB_ENDSCROLL, 0);
-    if (IsWindow(hwnd)) RedrawScrollBarNow(hwnd, bar);
+    if (IsWindow(hwnd)) t.redraw();
+}
+
+void TrackScrollBar(HWND hwnd, int bar, POINT start)
+{
+    bool vertical = bar == SB_VERT;
+    ScrollTrackTarget t;
+    t.window = hwnd;
+    t.vertical = vertical;
+    t.screenRect = [hwnd, vertical]() {
+        FrameLayout f = LayoutFrameOf(hwnd);
+        RECT w = WindowRect(hwnd);
+        return (vertical ? f.vscroll : f.hscroll).offset(w.left, w.top);
+    };
+    t.state = [hwnd, vertical]() -> ScrollBarState& {
+        return vertical ? NonClientStateOf(hwnd).vert : NonClientStateOf(hwnd).horz;
+    };
+    t.redraw = [hwnd, bar]() { RedrawScrollBarNow(hwnd, bar); };
+    UINT scrollMessage = vertical ? WM_VSCROLL : WM_HSCROLL;
+    t.send = [hwnd, scrollMessage](WORD code, int pos) { SendMessage(hwnd, scrollMessage, MAKEWPARAM(code, pos), 0); };
+    TrackScrollBarParts(t, start);
 }
 
 }  // namespace plat
