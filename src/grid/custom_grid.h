@@ -187,6 +187,12 @@ protected:
     // Sets the range and position of one bar from the first visible cell.
     virtual void UpdateScrollRange();
     virtual void UpdateScrollPos();
+    // An outside control that shows the horizontal values in place of the window's bar: whether
+    // there is one, and its range (0 … max) and position whenever they are set.
+    virtual bool HasOutsideHorzBar() const { return false; }
+    virtual void SetOutsideHorzBar(int max, int pos) { (void)max, (void)pos; }
+    // A request of the horizontal bar (the window's or an outside one) turned into a layout one.
+    void HorzBarRequest(int code, int pos);
     // The core's keys: moving the current cell, Tab, the editor keys.
     virtual void KeyDown(unsigned short& key, fw::TShiftState shift);
     virtual void KeyPress(char32_t& key);
@@ -253,10 +259,9 @@ private:
     void ApplyScrollBarStyle();
     void ScrollData(const TGridLayoutEh& oldLayout, int dx, int dy);
     void HorzPixelScroll(int code, int pos);
-    // The horizontal bar's position for a layout one (and back), and its requests turned into
-    // layout ones: in right-to-left layout the bar runs the other way.
+    // The horizontal bar's position for a layout one (and back): in right-to-left layout the bar
+    // runs the other way.
     int HorzBarPosition(int pos) const;
-    void HorzBarRequest(int code, int pos);
     int ScrollStep(const TGridAxisLayoutEh& axis, int code, int pos, int first, bool reverse);
     void TakeFocusForScroll();
     void PaintArea(const TGridLayoutEh& layout, int col0, int col1, int row0, int row1, const fw::TRect& area,
@@ -314,6 +319,7 @@ private:
     int paintHold_ = 0;
     bool timerOn_ = false;
     bool fittingScrollBars_ = false;
+    int outsideHorzMax_ = 0;  // the range last given to an outside horizontal bar
     TGridLineColorsEh lineColors_;
 };
 

@@ -112,20 +112,16 @@ void TCustomGridEh::UpdateScrollRange()
 {
     if (!HandleAllocated()) return;
     plat::HWND h = WindowHandle();
-    auto setRange = [&](int bar, bool wanted, const TGridAxisLayoutEh& a, bool pixels, int pixelRange) {
-        // A bar the core does not keep is left to whoever does (the data-bound grid's vertical bar);
-        // the window was made without it otherwise.
-        if (!wanted) return;
+    // The range a bar of the axis gets: 0 … 0 when nothing scrolls.
+    auto rangeOf = [&](const TGridAxisLayoutEh& a, bool pixels, int pixelRange) {
+        if (pixels) return std::max(0, pixelRange);
+        return LargestFirstCell(a) > a.FixedCount ? kThumbRange : 0;
+    };
+    auto setRange = [&](int bar, int max) {
         plat::SCROLLINFO si;
         si.fMask = plat::SIF_RANGE | plat::SIF_PAGE;
         si.nMin = 0;
-        si.nMax = 0;
-        if (wanted) {
-            if (pixels)
-                si.nMax = std::max(0, pixelRange);
-            else if (LargestFirstCell(a) > a.FixedCount)
-                si.nMax = kThumbRange;
-        }
+        si.nMax = max;
         plat::SetScrollInfo(h, bar, &si, plat::TRUE);
     };
     // The room as it would be without bars: a bar that shows now takes the system's thickness.
@@ -143,14 +139,18 @@ void TCustomGridEh::UpdateScrollRange()
         CalcAxisLayout(l.Vert);
         return l;
     };
+    // A bar the core does not keep is left to whoever does (the data-bound grid's vertical bar);
+    // the window was made without it otherwise.
+    const bool horz = HasHorz(scrollBars_) || HasOutsideHorzBar();
     TGridLayoutEh l = withoutBars();
     bool pixels = colCount_ == 1;
     int excess = pixels ? std::max(0, l.Horz.CellExtent(0) - (l.Horz.ClientExtent - l.Horz.FixedEnd)) : 0;
-    setRange(plat::SB_HORZ, HasHorz(scrollBars_), l.Horz, pixels, excess);
-    if (!pixels && HasHorz(scrollBars_) && LargestFirstCell(l.Horz) <= l.Horz.FixedCount && topLeft_.X > fixedCols_)
+    if (HasHorz(scrollBars_)) setRange(plat::SB_HORZ, rangeOf(l.Horz, pixels, excess));
+    if (HasOutsideHorzBar()) outsideHorzMax_ = rangeOf(l.Horz, pixels, excess);
+    if (!pixels && horz && LargestFirstCell(l.Horz) <= l.Horz.FixedCount && topLeft_.X > fixedCols_)
         topLeft_.X = std::max(fixedCols_, LargestFirstCell(CalcLayout().Horz));
     l = withoutBars();
-    setRange(plat::SB_VERT, HasVert(scrollBars_), l.Vert, false, 0);
+    if (HasVert(scrollBars_)) setRange(plat::SB_VERT, rangeOf(l.Vert, false, 0));
     if (pixels) pixelOffsetX_ = std::clamp(pixelOffsetX_, 0, std::max(0, excess));
 }
 
@@ -159,13 +159,14 @@ void TCustomGridEh::UpdateScrollPos()
     if (!HandleAllocated()) return;
     plat::HWND h = WindowHandle();
     TGridLayoutEh l = CalcLayout();
-    if (HasHorz(scrollBars_)) {
+    if (HasHorz(scrollBars_) || HasOutsideHorzBar()) {
         int pos = pixelOffsetX_;
         if (colCount_ != 1) {
             int maxCol = LargestFirstCell(l.Horz);
             pos = maxCol > fixedCols_ ? MulDiv(topLeft_.X - fixedCols_, kThumbRange, maxCol - fixedCols_) : 0;
         }
-        plat::SetScrollPos(h, plat::SB_HORZ, HorzBarPosition(pos), plat::TRUE);
+        if (HasHorz(scrollBars_)) plat::SetScrollPos(h, plat::SB_HORZ, HorzBarPosition(pos), plat::TRUE);
+        if (HasOutsideHorzBar()) SetOutsideHorzBar(outsideHorzMax_, HorzBarPosition(pos));
     }
     if (HasVert(scrollBars_)) {
         int maxRow = LargestFirstCell(l.Vert);
@@ -256,7 +257,8 @@ void TCustomGridEh::HorzPixelScroll(int code, int pos)
     if (offset == pixelOffsetX_) return;
     int dx = pixelOffsetX_ - offset;
     pixelOffsetX_ = offset;
-    plat::SetScrollPos(WindowHandle(), plat::SB_HORZ, HorzBarPosition(offset), plat::TRUE);
+    if (HasHorz(scrollBars_)) plat::SetScrollPos(WindowHandle(), plat::SB_HORZ, HorzBarPosition(offset), plat::TRUE);
+    if (HasOutsideHorzBar()) SetOutsideHorzBar(excess, HorzBarPosition(offset));
     TRect r = l.Mirror.Rect({l.Horz.FixedEnd, 0, l.Horz.ScrollLimit, l.Vert.ClientExtent});
     plat::ScrollWindowEx(WindowHandle(), l.Mirror.Dx(dx), 0, &r, &r, plat::HRGN(), nullptr, plat::SW_INVALIDATE);
 }
@@ -267,6 +269,7 @@ void TCustomGridEh::HorzPixelScroll(int code, int pos)
 int TCustomGridEh::HorzBarPosition(int pos) const
 {
     if (!RightToLeftLayout() || !HandleAllocated()) return pos;
+    if (HasOutsideHorzBar()) return outsideHorzMax_ - pos;  // an outside bar runs 0 … its maximum
     plat::SCROLLINFO si;
     si.fMask = plat::SIF_RANGE;
     if (!plat::GetScrollInfo(WindowHandle(), plat::SB_HORZ, &si)) return pos;

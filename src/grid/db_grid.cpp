@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "fw/controls/control_messages.h"
 #include "fw/data/data_set.h"
 #include "fw/data/data_source.h"
+#include "fw/stdctrls/scroll_bar.h"
 #include "plat/gdi/edges.h"
 #include "plat/gdi/gdi_constants.h"
 #include "plat/messages.h"
@@ -41,7 +43,10 @@ TCustomDBGridEh::TCustomDBGridEh(fw::TComponent* owner)
 
 TCustomDBGridEh::~TCustomDBGridEh()
 {
-    // The link must not call into a grid that is half gone.
+    // Neither the link nor an outside bar may call into a grid that is half gone.
+    TDBGridEhScrollBar* const settings[] = {&horzBar_, &vertBar_};
+    for (TDBGridEhScrollBar* setting : settings)
+        if (fw::TScrollBar* bar = std::exchange(setting->ext_, nullptr)) bar->SetController(nullptr, nullptr);
     link_.Detach();
     link_.SetDataSource(nullptr);
     titleFont_.SetOnChange(nullptr);
@@ -65,6 +70,7 @@ void TCustomDBGridEh::Notification(fw::TComponent* component, fw::TOperation ope
     if (operation != fw::opRemove) return;
     if (component == link_.DataSource()) SetDataSource(nullptr);
     if (component == TitleImages) TitleImages = nullptr;
+    ExtScrollBarGone(component);
 }
 
 void TCustomDBGridEh::Loaded()
@@ -539,7 +545,7 @@ void TCustomDBGridEh::RefreshVertScrollBar()
             v.Min = 1;
             v.Page = std::max(1, PageRows());
             v.Max = dataSet->RecordCount() + v.Page - 1;
-            v.Pos = dataSet->State() == fw::dsInsert && vertValues_.Set ? vertValues_.Pos : dataSet->RecNo();
+            v.Pos = dataSet->State() == fw::dsInsert && vertValues_.Set ? vertValues_.RecordPos : dataSet->RecNo();
         } else {
             v.Min = 0;
             v.Page = 0;
@@ -547,7 +553,13 @@ void TCustomDBGridEh::RefreshVertScrollBar()
             v.Pos = dataSet->Bof() ? 0 : dataSet->Eof() ? 4 : 2;
         }
     }
+    v.RecordPos = v.Pos;
     v.Mode = vertBar_.VisibleMode();
+    if (fw::TScrollBar* ext = vertBar_.ExtScrollBar()) {
+        // The outside bar shows the values; the window's own bar stays away whatever its mode.
+        ext->SetParams(v.Pos, v.Min, v.Max, v.Page);
+        v.Mode = sbNeverShowEh;
+    }
     if (!vertBar_.Visible() || v.Mode == sbNeverShowEh) {
         v.Min = 0;
         v.Max = 0;
@@ -558,8 +570,10 @@ void TCustomDBGridEh::RefreshVertScrollBar()
     v.Shown = !empty || v.Mode == sbAlwaysShowEh;
     v.Set = true;
     if (vertValues_.Set && v.Min == vertValues_.Min && v.Max == vertValues_.Max && v.Page == vertValues_.Page &&
-        v.Pos == vertValues_.Pos && v.Mode == vertValues_.Mode)
+        v.Pos == vertValues_.Pos && v.Mode == vertValues_.Mode) {
+        vertValues_.RecordPos = v.RecordPos;
         return;
+    }
     const bool modeChanged = vertValues_.Set && v.Mode != vertValues_.Mode;
     vertValues_ = v;
     plat::SCROLLINFO info;

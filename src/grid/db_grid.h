@@ -137,6 +137,8 @@ public:
     int DataRowOf(int activeRecord) const { return titleRows_ + activeRecord; }
     void DropSelection();
     void RefreshVertScrollBar();
+    // Attaches an outside bar to one of the bar settings (null detaches); see ExtScrollBar.
+    void AttachExtScrollBar(TDBGridEhScrollBar& setting, fw::TScrollBar* bar);
     void RebuildRowBuffer();
     void SyncCurrentRow();
     // Runs the column layout now, or at the end of the outermost lock.
@@ -211,6 +213,8 @@ protected:
     void DrawCell(int col, int row, const fw::TRect& rect, TGridDrawState state) override;
     void VertScrollRequest(int code, int pos) override;
     void HorzScrollRequest(int code, int pos) override;
+    bool HasOutsideHorzBar() const override { return horzBar_.ExtScrollBar() != nullptr; }
+    void SetOutsideHorzBar(int max, int pos) override;
     void KeyDown(unsigned short& key, fw::TShiftState shift) override;
     void KeyPress(char32_t& key) override;
     bool MouseWheelSteps(int steps, fw::TShiftState shift) override;
@@ -280,6 +284,7 @@ private:
     void TrackPointer(int x, int y);
     void StopTracking();
     void ShowIndicatorTitleMenu();
+    void ExtScrollBarGone(fw::TComponent* component);
 
     TGridDataLinkEh link_;
     TDBGridOptions options_ = kDefaultDBGridOptions;
@@ -311,9 +316,10 @@ private:
     TDBGridEhScrollBar horzBar_;
     TVertDBGridEhScrollBar vertBar_;
     TDBGridEhSelection selection_;
-    // What the vertical bar was last given.
+    // What the window's vertical bar was last given, and the record position it followed.
     struct VertBarValues {
         int Min = 0, Max = 1, Page = 2, Pos = 0;
+        int RecordPos = 0;
         bool Shown = false;
         TScrollBarVisibleModeEh Mode = sbAutoShowEh;
         bool Set = false;

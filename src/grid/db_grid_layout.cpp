@@ -264,8 +264,8 @@ void TCustomDBGridEh::InternalLayout()
     }
     SetStandardRowHeight(rowHeight);
 
-    // The horizontal bar: only without auto-fitting.
-    SetScrollBars(horzBar_.Visible() && !autoFit_ ? fw::ssHorizontal : fw::ssNone);
+    // The window's horizontal bar: only without auto-fitting and without an outside bar.
+    SetScrollBars(horzBar_.Visible() && !autoFit_ && !horzBar_.ExtScrollBar() ? fw::ssHorizontal : fw::ssNone);
 
     ApplyColumnWidths();
     if (autoFit_ && HandleAllocated()) AutoFitWidths();

@@ -220,6 +220,8 @@ void TDBGridEhScrollBar::SetVisible(bool on)
     else grid_->LayoutChanged();
 }
 
+void TDBGridEhScrollBar::SetExtScrollBar(fw::TScrollBar* bar) { grid_->AttachExtScrollBar(*this, bar); }
+
 void TVertDBGridEhScrollBar::SetVisibleMode(TScrollBarVisibleModeEh mode)
 {
     if (mode == mode_) return;

@@ -7,6 +7,10 @@
 #include "fw/data/bookmark.h"
 #include "grid/db_grid_types.h"
 
+namespace fw {
+class TScrollBar;
+}
+
 namespace grid {
 
 class TCustomDBGridEh;
@@ -81,12 +85,18 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool on);
     bool Vertical() const { return vertical_; }
+    // An outside scroll bar that shows this bar's values and drives the grid in its place; null
+    // for none. A bar serves one grid bar only: attaching one that serves another throws.
+    fw::TScrollBar* ExtScrollBar() const { return ext_; }
+    void SetExtScrollBar(fw::TScrollBar* bar);
 
 protected:
+    friend class TCustomDBGridEh;
     TCustomDBGridEh* grid_;
     bool vertical_;
     bool tracking_ = false;
     bool visible_ = true;
+    fw::TScrollBar* ext_ = nullptr;
 };
 
 class TVertDBGridEhScrollBar : public TDBGridEhScrollBar {
