@@ -151,7 +151,6 @@ TEST_F(OutsideBars, TheOutsideBarFollowsTheRecordAndDrivesTheGrid)
     EXPECT_GT(query->RecNo(), 30);
     EXPECT_LT(query->RecNo(), 70);
     EXPECT_EQ(bar->Position(), query->RecNo());
-    desk.saveWindowShot(form->Handle(), SENTAVIA_TEST_OUT "/grid_outside_bar_focus.png");
 }
 
 TEST_F(OutsideBars, AnOutsideHorizontalBarTakesTheCoreValues)
@@ -175,6 +174,16 @@ TEST_F(OutsideBars, AnOutsideHorizontalBarTakesTheCoreValues)
     UserScroll(bar, plat::SB_LEFT);
     EXPECT_EQ(grid->FirstVisibleCol(), firstCol);
     EXPECT_EQ(bar->Position(), 0);
+
+    // In right-to-left layout the outside bar runs the other way, as the window's own would.
+    grid->SetBiDiMode(bdRightToLeft);
+    Run();
+    EXPECT_EQ(bar->Position(), 127) << "the first columns at the bar's right end";
+    UserScroll(bar, plat::SB_LINELEFT);
+    EXPECT_EQ(grid->FirstVisibleCol(), firstCol + 1);
+    EXPECT_EQ(bar->Position(), 0);
+    grid->SetBiDiMode(bdLeftToRight);
+    Run();
 
     grid->HorzScrollBar()->SetExtScrollBar(nullptr);
     Run();
