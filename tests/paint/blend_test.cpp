@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "paint/raster/blend.h"
 #include "paint/raster/fast24.h"
@@ -217,5 +219,32 @@ TEST(SumBitmaps, EveryWeightAndPairOfBytesMatchesTheFormula)
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 ASSERT_EQ(dst.row(y)[3 * x + 1], (x * w + y * (255 - w) + 127) / 256) << "weight " << w << " d " << x << " s " << y;
+    }
+}
+
+TEST(BlendColorRect, RandomRectanglesMatchTheRoundedFormulaAndLeaveTheRestAlone)
+{
+    // Rectangles of any width and left edge, so that rows start on every channel and end in
+    // every tail of the wide steps; shares a little outside 0..100 as well.
+    std::mt19937 random(15);
+    auto between = [&](int lo, int hi) { return lo + int(random() % unsigned(hi - lo + 1)); };
+    for (int round = 0; round < 300; ++round) {
+        const gfx::Bitmap before = noise(between(1, 120), between(1, 6), unsigned(round));
+        const gfx::Rect inclusive{between(-5, 125), between(-2, 7), between(-5, 125), between(-2, 7)};
+        const int percent = between(-5, 105);
+        const gfx::Color colour = random() & 0xFFFFFF;
+        gfx::Bitmap b = before;
+        BlendColorRect(b, inclusive, percent, colour);
+        const double e = percent / 100.0;
+        const int channel[3] = {gfx::blue(colour), gfx::green(colour), gfx::red(colour)};
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int old = before.row(y)[3 * x + c];
+                    int want = old;
+                    if (x >= inclusive.left && x <= inclusive.right && y >= inclusive.top && y <= inclusive.bottom)
+                        want = std::clamp(int(std::nearbyint(e * old + (1.0 - e) * channel[c])), 0, 255);
+                    ASSERT_EQ(b.row(y)[3 * x + c], want) << "round " << round << " at " << x << "," << y << " byte " << c;
+                }
     }
 }

@@ -50,22 +50,24 @@ gfx::Rect clipInclusive(gfx::Rect r, const gfx::Bitmap& b)
 }
 
 // (share * old + add) / 100, an exact half (remainder 0 after the +50 in add) going to even.
-inline std::uint8_t colorShareRounded(std::uint16_t share, std::uint16_t add, std::uint8_t old)
+// hundred is 100, passed in: written as a constant, the product below becomes a chain of
+// shifts and adds where one multiply does.
+inline std::uint8_t colorShareRounded(std::uint16_t share, std::uint16_t add, std::uint8_t old, std::uint16_t hundred)
 {
-    const std::uint16_t x = std::uint16_t(share * old + add);  // at most 51050
-    // x / 100 as a 16-bit high multiply (exact over 0..51050), so that it vectorises.
-    const std::uint16_t high = std::uint16_t((std::uint32_t(std::uint16_t(x >> 2)) * 5243u) >> 16);
-    const std::uint16_t q = std::uint16_t(high >> 1);
-    const std::uint16_t rest = std::uint16_t(x - std::uint16_t(q * 100));
-    // rest - 1 wraps to 0xFFFF only for rest 0 (an exact half): its top bit says so without a
-    // compare and a select.
-    const std::uint16_t half = std::uint16_t((std::uint16_t(rest - 1) >> 15) & q);
-    return std::uint8_t(q - half);
+    const std::uint16_t x = std::uint16_t(share * old + add);  // at most 25550
+    // x / 100 as a 16-bit high multiply and a shift (exact for x under 43690), so that it
+    // vectorises.
+    const std::uint16_t high = std::uint16_t((std::uint32_t(x) * 41944u) >> 16);
+    const std::uint16_t q = std::uint16_t(high >> 6);
+    // An exact half lies between q - 1 and q: the even one is q with its low bit cleared.
+    const std::uint16_t exact = std::uint16_t(x == std::uint16_t(q * hundred));
+    return std::uint8_t(q & ~exact);
 }
 
-SENTAVIA_ROW_KERNEL void colorShareRow(std::uint8_t* p, const std::uint16_t* add, int bytes, std::uint16_t share)
+SENTAVIA_ROW_KERNEL void colorShareRow(std::uint8_t* p, const std::uint16_t* add, int bytes, std::uint16_t share,
+                                       std::uint16_t hundred)
 {
-    for (int k = 0; k < bytes; ++k) p[k] = colorShareRounded(share, add[k], p[k]);
+    for (int k = 0; k < bytes; ++k) p[k] = colorShareRounded(share, add[k], p[k], hundred);
 }
 
 }  // namespace
@@ -90,14 +92,14 @@ void BlendColorRect(gfx::Bitmap& bitmap, gfx::Rect inclusive, int percent, gfx::
     for (int c = 0; c < 3 && integerAgrees; ++c) {
         add[c] = std::uint16_t((100 - percent) * int(channel[c]) + 50);
         for (int v = 0; v < 256; ++v)
-            if (colorShareRounded(std::uint16_t(percent), add[c], std::uint8_t(v)) != table[c][v]) integerAgrees = false;
+            if (colorShareRounded(std::uint16_t(percent), add[c], std::uint8_t(v), 100) != table[c][v]) integerAgrees = false;
     }
     const int bytes = 3 * r.width();
     if (integerAgrees) {
         std::vector<std::uint16_t> pattern(static_cast<std::size_t>(bytes));
         for (int k = 0; k < bytes; ++k) pattern[std::size_t(k)] = add[k % 3];
         for (int y = r.top; y < r.bottom; ++y)
-            colorShareRow(bitmap.row(y) + 3 * r.left, pattern.data(), bytes, std::uint16_t(percent));
+            colorShareRow(bitmap.row(y) + 3 * r.left, pattern.data(), bytes, std::uint16_t(percent), 100);
         return;
     }
     for (int y = r.top; y < r.bottom; ++y) {
