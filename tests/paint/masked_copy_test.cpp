@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "paint/raster/masked_copy.h"
 #include "raster_fixture.h"
 
@@ -151,5 +154,67 @@ TEST(CopyMaskedRect, EveryMaskAndPairOfBytesMatchesTheFormulaWithAndWithoutThePa
                     ASSERT_EQ(dst.row(y)[3 * x + 2], ((x - y) * m + y * 256) / 256)
                         << "mask " << m << " d " << x << " s " << y << " parent " << showParent;
         }
+    }
+}
+
+TEST(CopyMaskedRect, RandomRowsMatchAPlainPixelByPixelMix)
+{
+    // Widths and offsets land keys in every place of the wide steps and their tails (a pixel
+    // straddling two vectors included); the parent covers part of the rows, all, or none.
+    std::mt19937 random(15);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    const gfx::Bitmap parent = noise(90, 40, 7);
+    const gfx::Color parentColor = 0x2468AC;
+    for (int round = 0; round < 300; ++round) {
+        const int pw = 1 + below(110), ph = 1 + below(12);
+        gfx::Bitmap picture = noise(pw, ph, unsigned(round));
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                if (below(8) == 0) picture.setPixel24(x, y, gfx::kKeyColor);
+        // Random mask bytes below the picture.
+        gfx::Bitmap source = CreateBmp24(pw, 2 * ph);
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x) {
+                source.setPixel24(x, y, picture.pixel24(x, y));
+                source.setPixel24(x, y + ph, gfx::Color(random() & 0xFFFFFF));
+            }
+        skin::TsMaskData entry;
+        entry.SourceRect = source.rect();
+        entry.MaskType = 1;
+        const int sx = below(pw), sy = below(ph);
+        const int w = 1 + below(pw - sx), h = 1 + below(ph - sy);
+        const gfx::Bitmap before = noise(w + 5, h + 3, unsigned(round) + 1000);
+        const int dx = below(6), dy = below(4);
+        const int cw = std::min(w, before.width() - dx), chh = std::min(h, before.height() - dy);
+        const bool showParent = below(4) != 0;
+        const TsParentCache caches[] = {{&parent, below(100) - 50, below(50) - 25, true},
+                                        {&parent, 3, 2, false},
+                                        {nullptr, 0, 0, true}};
+        const TsParentCache& cache = caches[below(3)];
+
+        gfx::Bitmap dst = before;
+        CopyMaskedRect(gfx::Rect::fromSize(dx, dy, w, h), gfx::Rect::fromSize(sx, sy, w, h), dst, entry, showParent, cache,
+                       parentColor, source);
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x) {
+                gfx::Color want = before.pixel24(x, y);
+                const int i = x - dx, j = y - dy;
+                if (i >= 0 && j >= 0 && i < cw && j < chh) {
+                    const gfx::Color s = source.pixel24(sx + i, sy + j), m = source.pixel24(sx + i, sy + ph + j);
+                    if (showParent && s == gfx::kKeyColor) {
+                        const int px = cache.X + x, py = cache.Y + y;
+                        if (cache.usable()) {
+                            if (px >= 0 && py >= 0 && px < parent.width() && py < parent.height()) want = parent.pixel24(px, py);
+                        } else if (!cache.Ready) {
+                            want = parentColor;
+                        }
+                    } else {
+                        auto mix = [](int dc, int sc, int mc) { return std::uint8_t((dc * mc + sc * (256 - mc)) >> 8); };
+                        want = gfx::rgb(mix(gfx::red(want), gfx::red(s), gfx::red(m)), mix(gfx::green(want), gfx::green(s), gfx::green(m)),
+                                        mix(gfx::blue(want), gfx::blue(s), gfx::blue(m)));
+                    }
+                }
+                ASSERT_EQ(dst.pixel24(x, y), want) << "round " << round << " at " << x << "," << y;
+            }
     }
 }

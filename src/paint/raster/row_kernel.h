@@ -14,6 +14,9 @@
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(SENTAVIA_ROW_KERNEL_SANITIZED)
 #define SENTAVIA_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+// Kernels written with AVX2 intrinsics come as a target("avx2") and a target("default")
+// version of one function, picked the same way.
+#define SENTAVIA_ROW_KERNEL_DISPATCH 1
 #else
 #define SENTAVIA_ROW_KERNEL
 #endif
