@@ -7,6 +7,7 @@
 #include "plat/controls/button_styles.h"
 #include "plat/controls/controls_registry.h"
 #include "plat/controls/edit_styles.h"
+#include "plat/controls/scroll_bar_class.h"
 #include "plat/controls/static_styles.h"
 #include "plat/controls/status_bar_class.h"
 #include "plat/controls/status_bar_messages.h"
@@ -135,6 +136,13 @@ TEST(ControlLifetime, ControlsSurviveTheirDestructionInsideTheirNotifications)
              RECT r = WindowRect(c);
              d.script().click(r.right - 4, r.bottom - 4);
          }},
+        {"scroll bar arrow held WM_HSCROLL", kScrollBarClassName, SBS_HORZ, "", WM_HSCROLL, 0,
+         [](HeadlessDesktop& d, HWND c) {
+             RECT r = WindowRect(c);
+             d.script().move(r.left + 4, r.top + 4).press().advance(500).release();
+         }},
+        {"scroll bar key WM_HSCROLL", kScrollBarClassName, SBS_HORZ, "", WM_HSCROLL, 0,
+         [](HeadlessDesktop& d, HWND) { d.script().key(VK_RIGHT); }},
     };
 
     HeadlessDesktop desk;
