@@ -12,6 +12,33 @@ namespace {
 using namespace fw;
 
 // The program's list painted: the current row, the indicator, the flat title frame.
+// The list scrolling under the arrow leaves the arrow on the current row alone: steps one at a
+// time and steps made before anything is painted (a dragged thumb) alike.
+TEST_F(BoundGrid, TheArrowShowsOnOneRowOnlyAfterTheListScrolls)
+{
+    Open(100);
+    Focus(true);
+    const int rows = grid->DataLink()->RecordCount();
+    auto arrowRows = [&] {
+        std::vector<int> found;
+        for (int k = 0; k < rows; ++k) {
+            const TRect r = grid->CellBounds(0, grid->TitleRows() + k);
+            if (Pixel(4, (r.top + r.bottom) / 2) == 0x000000) found.push_back(k);
+        }
+        return found;
+    };
+    query->MoveBy(rows - 1);
+    Run();
+    ASSERT_EQ(arrowRows(), std::vector<int>{rows - 1});
+    query->MoveBy(1);
+    Run();
+    EXPECT_EQ(arrowRows(), std::vector<int>{rows - 1});
+    for (int step = 0; step < 3; ++step) query->MoveBy(step == 1 ? -1 : 2);
+    Run();
+    EXPECT_EQ(arrowRows(), std::vector<int>{rows - 1});
+    EXPECT_EQ(grid->Row(), grid->TitleRows() + grid->DataLink()->ActiveRecord());
+}
+
 TEST_F(BoundGrid, PaintsTheCurrentRowTheArrowAndTheFlatFrames)
 {
     Open(40);

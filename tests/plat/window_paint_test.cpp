@@ -111,6 +111,23 @@ TEST_F(WindowPaint, MovingAChildRepaintsWhatItUncovers)
     EXPECT_EQ(at(120, 120), kRed);
 }
 
+// Scrolling moves what waits to be painted along with the pixels: the stale band is repainted
+// where it went, and what came into its old place keeps its good pixels.
+TEST_F(WindowPaint, ScrollingCarriesTheAreaWaitingToBePainted)
+{
+    HWND h = fill(kRed, {0, 0, 100, 100}, {}, WS_POPUP | WS_VISIBLE);
+    desk.run();
+    SetWindowLongPtr(h, GWLP_USERDATA, LONG_PTR(kGreen));  // any repaint from now on is green
+    RECT stale{0, 50, 100, 60};
+    InvalidateRect(h, &stale, FALSE);
+    ScrollWindowEx(h, 0, 20, nullptr, nullptr, {}, nullptr, SW_INVALIDATE);
+    desk.run();
+    EXPECT_EQ(at(50, 10), kGreen);  // uncovered
+    EXPECT_EQ(at(50, 55), kRed);    // came from rows 30..40, which were right
+    EXPECT_EQ(at(50, 75), kGreen);  // the stale band, moved
+    EXPECT_EQ(at(50, 90), kRed);
+}
+
 TEST_F(WindowPaint, CaretShowsInvertedAndBlinksOnTheClock)
 {
     HWND top = fill(kBlue, {100, 100, 300, 200}, {}, WS_POPUP | WS_VISIBLE);

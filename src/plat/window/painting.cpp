@@ -269,10 +269,19 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
     gfx::Region inArea = gfx::Region(area.offset(toSurface)).intersected(visible);
     gfx::Region moved = inArea.offset(dx, dy).intersected(inArea);
     if (top && top->surface && !moved.empty()) {
-        gfx::Bitmap copy = *top->surface;
-        for (const RECT& r : moved.rects()) gfx::copyPixels(*top->surface, r.topLeft(), copy, r.offset(-dx, -dy));
+        // Only the pixels that move are kept aside, not the whole window's surface.
+        const RECT from = moved.offset(-dx, -dy).bounds();
+        gfx::Bitmap copy(from.width(), from.height(), top->surface->bitsPerPixel());
+        gfx::copyPixels(copy, {0, 0}, *top->surface, from);
+        for (const RECT& r : moved.rects())
+            gfx::copyPixels(*top->surface, r.topLeft(), copy, r.offset(-dx - from.left, -dy - from.top));
         NoteDamage(top->handle, moved);
     }
+    // What was waiting to be painted moves with the pixels: left behind, it would repaint pixels
+    // that are already right and leave the moved stale ones as they are.
+    const RECT inWindow = area.offset(w->clientOffset());
+    if (gfx::Region pending = w->update.intersected(inWindow); !pending.empty())
+        w->update = w->update.subtracted(pending).united(pending.offset(dx, dy).intersected(inWindow));
     gfx::Region uncovered = gfx::Region(area).subtracted(moved.offset(gfx::Point{} - toSurface));
     if (flags & SW_SCROLLCHILDREN) {
         std::vector<HWND> kids = w->children;
