@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "paint/raster/key_copy.h"
 #include "raster_fixture.h"
 
@@ -77,5 +80,45 @@ TEST(CopyTransRectParent, KeyPixelsShowTheParentWhereTheCacheReaches)
         const gfx::Color want = c.fromParent ? parent.pixel24(c.parentAt.x, c.parentAt.y) : 0x777777u;
         EXPECT_EQ(dst.pixel24(c.probe.x, c.probe.y), want) << "cache " << c.cache.X << "," << c.cache.Y;
         EXPECT_EQ(dst.pixel24(2, 1), 0x111111u);
+    }
+}
+
+TEST(CopyTransRectParent, RandomRowsMatchAPlainPixelByPixelCopy)
+{
+    // Rows wide enough for blocks of sixteen with keys among them, placed anywhere, over a
+    // parent that covers them partly, wholly or not at all.
+    std::mt19937 random(15);
+    auto between = [&](int lo, int hi) { return lo + int(random() % unsigned(hi - lo + 1)); };
+    const gfx::Bitmap parent = noise(80, 30, 5);
+    for (int round = 0; round < 200; ++round) {
+        gfx::Bitmap src = noise(between(2, 70), between(2, 8), unsigned(round));
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x)
+                if (between(0, 5) == 0) src.setPixel24(x, y, gfx::kKeyColor);
+        const gfx::Bitmap before = noise(between(2, 75), between(2, 10), unsigned(round) + 500);
+        const int x = between(-10, 20), y = between(-4, 6);
+        const gfx::Rect inclusive{between(-5, 30), between(-3, 5), between(0, 75), between(0, 9)};
+        const bool show = between(0, 3) != 0;
+        const TsParentCache cache{between(0, 4) ? &parent : nullptr, between(-20, 30), between(-8, 15), between(0, 4) != 0};
+        gfx::Bitmap dst = before;
+        CopyTransRectParent(dst, src, x, y, show, cache, gfx::kKeyColor, inclusive);
+
+        gfx::Bitmap want = before;
+        const int left = std::max(inclusive.left, 0), top = std::max(inclusive.top, 0);
+        for (int sy = top; sy <= std::min(inclusive.bottom, src.height() - 1); ++sy)
+            for (int sx = left; sx <= std::min(inclusive.right, src.width() - 1); ++sx) {
+                const int dx = x + sx - left, dy = y + sy - top;
+                if (dx < 0 || dy < 0 || dx >= want.width() || dy >= want.height()) continue;
+                if (src.pixel24(sx, sy) != gfx::kKeyColor) {
+                    want.setPixel24(dx, dy, src.pixel24(sx, sy));
+                    continue;
+                }
+                const int px = cache.X + dx, py = cache.Y + dy;
+                if (show && cache.usable() && px >= 0 && py >= 0 && px < parent.width() && py < parent.height())
+                    want.setPixel24(dx, dy, parent.pixel24(px, py));
+            }
+        for (int py = 0; py < dst.height(); ++py)
+            for (int px = 0; px < dst.width(); ++px)
+                ASSERT_EQ(dst.pixel24(px, py), want.pixel24(px, py)) << "round " << round << " at " << px << "," << py;
     }
 }

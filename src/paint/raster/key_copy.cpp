@@ -1,6 +1,7 @@
 #include "paint/raster/key_copy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "paint/raster/key_scan.h"
@@ -10,7 +11,7 @@ namespace paint {
 namespace {
 
 // dst := src, but where src holds the key the pixel comes from `behind` (dst itself to leave
-// it). Blocks without a key are copied whole.
+// it). Whole blocks are copied, their key pixels put right on the way.
 void keyedRow(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* behind, int pixels,
               const KeyScan& scan, std::uint8_t kb, std::uint8_t kg, std::uint8_t kr)
 {
@@ -20,14 +21,15 @@ void keyedRow(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* be
     };
     int i = 0;
     for (; i + KeyScan::kPixels <= pixels; i += KeyScan::kPixels) {
-        if (scan.sixteen(src + 3 * i) == 0) {
-            // Through a local block so that source and destination may overlap.
-            std::uint8_t block[3 * KeyScan::kPixels];
-            std::memcpy(block, src + 3 * i, sizeof block);
-            std::memcpy(dst + 3 * i, block, sizeof block);
-            continue;
+        // Through a local block so that source and destination may overlap; the few key pixels
+        // take what lies behind them before the block is written.
+        std::uint8_t block[3 * KeyScan::kPixels];
+        std::memcpy(block, src + 3 * i, sizeof block);
+        for (std::uint64_t found = scan.sixteen(src + 3 * i); found != 0; found &= found - 1) {
+            const int p = std::countr_zero(found) / 3;
+            std::memcpy(block + 3 * p, behind + 3 * (i + p), 3);
         }
-        for (int k = i; k < i + KeyScan::kPixels; ++k) onePixel(k);
+        std::memcpy(dst + 3 * i, block, sizeof block);
     }
     for (; i < pixels; ++i) onePixel(i);
 }
