@@ -56,6 +56,7 @@ void TCustomGridEh::ChangeSize(int newCols, int newRows)
     try {
         colCount_ = newCols;
         rowCount_ = newRows;
+        if (newCols != oldCols) pixelOffsetX_ = 0;  // pixels scroll only a single column
         auto resize = [](std::vector<int>& v, int n, int def) {
             if (!v.empty()) v.resize(std::size_t(n), def);
         };
@@ -333,6 +334,7 @@ TGridLayoutEh TCustomGridEh::CalcLayout() const
     h.ContraCount = contraCols_;
     h.ClientExtent = client.width();
     h.CellExtent = TGridExtentsEh{&colWidths_, stdColWidth_};
+    h.PixelOffset = colCount_ == 1 ? pixelOffsetX_ : 0;
     CalcAxisLayout(h);
     TGridAxisLayoutEh& v = l.Vert;
     v.LineWidth = options_.Contains(gcoFixedHorzLine) || options_.Contains(gcoHorzLine) ? lineThickness_ : 0;

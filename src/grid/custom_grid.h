@@ -264,10 +264,11 @@ private:
     int HorzBarPosition(int pos) const;
     int ScrollStep(const TGridAxisLayoutEh& axis, int code, int pos, int first, bool reverse);
     void TakeFocusForScroll();
+    // The cells of an area; the area's first cell starts at `origin`, the area clips them.
     void PaintArea(const TGridLayoutEh& layout, int col0, int col1, int row0, int row1, const fw::TRect& area,
-                   const fw::TRect& clip);
+                   const fw::TPoint& origin, const fw::TRect& clip);
     void PaintLines(const TGridLayoutEh& layout, int col0, int col1, int row0, int row1, const fw::TRect& area,
-                    bool fixedColours);
+                    const fw::TPoint& origin, bool fixedColours);
     void EndMouseMode(int x, int y, bool apply);
     void UpdateMoveTarget(int x, int y);
     void StartTimer();

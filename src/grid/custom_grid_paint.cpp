@@ -17,7 +17,8 @@ using namespace fw;
 
 namespace {
 
-// One stretch of an axis to paint: cells first … last between positions start and end.
+// One stretch of an axis to paint: cells first … last between positions start and end, the
+// first cell starting at origin (before start when the single column is scrolled by pixels).
 struct AxisArea {
     int first = 0;
     int last = -1;
@@ -25,6 +26,7 @@ struct AxisArea {
     int end = 0;
     bool fixedLook = false;  // a non-frozen fixed area: fixed lines and colours
     bool fixed = false;      // cells here are fixed cells
+    int origin = start;
     bool empty() const { return last < first || end <= start; }
 };
 
@@ -36,7 +38,7 @@ std::vector<AxisArea> AxisAreas(const TGridAxisLayoutEh& a)
     areas.push_back({0, nonFrozen - 1, 0, a.FrozenStart, true, true});
     areas.push_back({nonFrozen, a.FixedCount - 1, a.FrozenStart, a.FixedEnd, false, true});
     areas.push_back({a.FirstScrollCell, a.CellCount - 1, a.FixedEnd, std::min(a.ScrollEnd, a.ScrollLimit + a.LineWidth),
-                     false, false});
+                     false, false, AxisScrollOrigin(a)});
     if (a.ContraCount > 0) areas.push_back({a.CellCount, a.TotalCount - 1, a.ContraStart, a.ClientExtent, false, false});
     return areas;
 }
@@ -60,12 +62,13 @@ void TCustomGridEh::Paint()
             TRect area{c.start, r.start, c.end, r.end};
             if (!area.intersects(clip)) continue;
             bool fixedColours = c.fixedLook || r.fixedLook;
-            PaintLines(l, c.first, c.last, r.first, r.last, area, fixedColours);
+            const TPoint origin{c.origin, r.origin};
+            PaintLines(l, c.first, c.last, r.first, r.last, area, origin, fixedColours);
             int saved = plat::SaveDC(dc);
             TRect shown = l.Mirror.Rect(area);
             plat::IntersectClipRect(dc, shown.left, shown.top, shown.right, shown.bottom);
             canvas->Refresh();
-            PaintArea(l, c.first, c.last, r.first, r.last, area, clip);
+            PaintArea(l, c.first, c.last, r.first, r.last, area, origin, clip);
             plat::RestoreDC(dc, saved);
             canvas->Refresh();
         }
@@ -86,7 +89,7 @@ void TCustomGridEh::Paint()
 }
 
 void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int row0, int row1, const TRect& area,
-                               bool fixedColours)
+                               const TPoint& origin, bool fixedColours)
 {
     bool vert = options_.Contains(fixedColours ? gcoFixedVertLine : gcoVertLine) && l.Horz.LineWidth > 0;
     bool horz = options_.Contains(fixedColours ? gcoFixedHorzLine : gcoHorzLine) && l.Vert.LineWidth > 0;
@@ -97,11 +100,15 @@ void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int r
     const TRect shown = l.Mirror.Rect(area);
     if (vert) {
         int w = l.Horz.LineWidth;
-        int pos = area.left;
+        int pos = origin.x;
         for (int i = col0; i <= col1 && pos < area.right; ++i) {
             int e = l.Horz.CellExtent(i);
             if (e <= 0) continue;
             if (pos + e + w / 2 >= area.right + w) break;
+            if (pos + e + w <= area.left) {  // a line scrolled out before the area
+                pos += e + w;
+                continue;
+            }
             int x = l.Mirror.Rect({pos + e, 0, pos + e + w, 0}).left + w / 2;
             points.push_back({x, area.top});
             points.push_back({x, area.bottom});
@@ -111,7 +118,7 @@ void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int r
     }
     if (horz) {
         int w = l.Vert.LineWidth;
-        int pos = area.top;
+        int pos = origin.y;
         for (int i = row0; i <= row1 && pos < area.bottom; ++i) {
             int e = l.Vert.CellExtent(i);
             if (e <= 0) continue;
@@ -136,15 +143,15 @@ void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int r
 }
 
 void TCustomGridEh::PaintArea(const TGridLayoutEh& l, int col0, int col1, int row0, int row1, const TRect& area,
-                              const TRect& clip)
+                              const TPoint& origin, const TRect& clip)
 {
     TGridCellRangeEh sel = Selection();
     bool focused = GridFocused();
-    int y = area.top;
+    int y = origin.y;
     for (int row = row0; row <= row1 && y < area.bottom; ++row) {
         int h = l.Vert.CellExtent(row);
         if (h <= 0) continue;
-        int x = area.left;
+        int x = origin.x;
         for (int col = col0; col <= col1 && x < area.right; ++col) {
             int w = l.Horz.CellExtent(col);
             if (w <= 0) continue;

@@ -144,7 +144,9 @@ void TCustomGridEh::UpdateScrollRange()
     const bool horz = HasHorz(scrollBars_) || HasOutsideHorzBar();
     TGridLayoutEh l = withoutBars();
     bool pixels = colCount_ == 1;
-    int excess = pixels ? std::max(0, l.Horz.CellExtent(0) - (l.Horz.ClientExtent - l.Horz.FixedEnd)) : 0;
+    // The single column scrolls by pixels as far as it is wider than the view as it is now; the
+    // bar shows when it would be wider even without bars.
+    int excess = pixels && AxisPixelExcess(l.Horz) > 0 ? AxisPixelExcess(CalcLayout().Horz) : 0;
     if (HasHorz(scrollBars_)) setRange(plat::SB_HORZ, rangeOf(l.Horz, pixels, excess));
     if (HasOutsideHorzBar()) outsideHorzMax_ = rangeOf(l.Horz, pixels, excess);
     if (!pixels && horz && LargestFirstCell(l.Horz) <= l.Horz.FixedCount && topLeft_.X > fixedCols_)
@@ -160,7 +162,7 @@ void TCustomGridEh::UpdateScrollPos()
     plat::HWND h = WindowHandle();
     TGridLayoutEh l = CalcLayout();
     if (HasHorz(scrollBars_) || HasOutsideHorzBar()) {
-        int pos = pixelOffsetX_;
+        int pos = l.Horz.PixelOffset;
         if (colCount_ != 1) {
             int maxCol = LargestFirstCell(l.Horz);
             pos = maxCol > fixedCols_ ? MulDiv(topLeft_.X - fixedCols_, kThumbRange, maxCol - fixedCols_) : 0;
@@ -237,9 +239,11 @@ void TCustomGridEh::HorzPixelScroll(int code, int pos)
     if (!HandleAllocated()) return;
     TGridLayoutEh l = CalcLayout();
     int visible = l.Horz.ClientExtent - l.Horz.FixedEnd;
-    int excess = std::max(0, l.Horz.CellExtent(0) - visible);
+    int excess = AxisPixelExcess(l.Horz);
     int charWidth = std::max(1, Canvas()->TextWidth("0"));
-    int offset = pixelOffsetX_;
+    // What shows now: a column narrowed since the last scroll shows less of an offset.
+    const int shown = l.Horz.PixelOffset;
+    int offset = shown;
     switch (code) {
     case plat::SB_LINEUP: offset -= charWidth; break;
     case plat::SB_LINEDOWN: offset += charWidth; break;
@@ -254,13 +258,15 @@ void TCustomGridEh::HorzPixelScroll(int code, int pos)
     default: return;
     }
     offset = std::clamp(offset, 0, excess);
-    if (offset == pixelOffsetX_) return;
-    int dx = pixelOffsetX_ - offset;
     pixelOffsetX_ = offset;
+    if (offset == shown) return;
+    int dx = shown - offset;
     if (HasHorz(scrollBars_)) plat::SetScrollPos(WindowHandle(), plat::SB_HORZ, HorzBarPosition(offset), plat::TRUE);
     if (HasOutsideHorzBar()) SetOutsideHorzBar(excess, HorzBarPosition(offset));
+    // The pixels move; the strip they uncover is painted with the cells at the new offset.
     TRect r = l.Mirror.Rect({l.Horz.FixedEnd, 0, l.Horz.ScrollLimit, l.Vert.ClientExtent});
-    plat::ScrollWindowEx(WindowHandle(), l.Mirror.Dx(dx), 0, &r, &r, plat::HRGN(), nullptr, plat::SW_INVALIDATE);
+    plat::UINT flags = plat::SW_INVALIDATE | (coreDefaultDrawing_ ? 0u : plat::SW_ERASE);
+    plat::ScrollWindowEx(WindowHandle(), l.Mirror.Dx(dx), 0, &r, &r, plat::HRGN(), nullptr, flags);
 }
 
 // In right-to-left layout the horizontal bar runs the other way: its left end shows the last

@@ -298,6 +298,7 @@ void TCustomDBGridEh::ColumnChanged(TColumnEh* column)
                 ++layoutLock_;
                 SetColWidths(col, want);
                 --layoutLock_;
+                UpdateScrollBars();  // the horizontal bar's range follows the widths
             }
             InvalidateCol(col);
             return;

@@ -15,7 +15,8 @@ void CalcAxisLayout(TGridAxisLayoutEh& a)
     for (int i = a.CellCount; i < a.TotalCount; ++i) a.ContraStart -= a.Room(i);
     if (a.ContraCount > 0) a.ContraStart -= a.LineWidth;
     a.ScrollLimit = a.ContraStart;
-    a.ScrollEnd = a.FixedEnd;
+    a.PixelOffset = std::clamp(a.PixelOffset, 0, AxisPixelExcess(a));
+    a.ScrollEnd = AxisScrollOrigin(a);
     a.FullVisibleEnd = a.FixedEnd;
     a.LastFullCell = a.FirstScrollCell;
     for (int i = a.FirstScrollCell; i < a.CellCount; ++i) {
@@ -28,6 +29,12 @@ void CalcAxisLayout(TGridAxisLayoutEh& a)
         a.FullVisibleEnd = a.ScrollEnd;
     }
     a.VisibleEnd = a.ContraCount > 0 ? a.ClientExtent : a.ScrollEnd;
+}
+
+int AxisPixelExcess(const TGridAxisLayoutEh& a)
+{
+    if (a.FirstScrollCell >= a.CellCount) return 0;
+    return std::max(0, a.CellExtent(a.FirstScrollCell) - (a.ScrollLimit - a.FixedEnd));
 }
 
 int LargestFirstCellShowing(const TGridAxisLayoutEh& a, int cell)
@@ -72,7 +79,7 @@ int AxisCellAt(const TGridAxisLayoutEh& a, int p)
     if (p < a.FixedEnd) return SearchFrom(a, 0, a.FixedCount - 1, 0, p);
     if (a.ContraCount > 0 && p > a.ContraStart)
         return SearchFrom(a, a.CellCount, a.TotalCount - 1, a.ContraStart + a.LineWidth, p);
-    return SearchFrom(a, a.FirstScrollCell, a.CellCount - 1, a.FixedEnd, p);
+    return SearchFrom(a, a.FirstScrollCell, a.CellCount - 1, AxisScrollOrigin(a), p);
 }
 
 int AxisCellStart(const TGridAxisLayoutEh& a, int cell)
@@ -87,7 +94,8 @@ int AxisCellStart(const TGridAxisLayoutEh& a, int cell)
         for (int i = a.CellCount; i < cell; ++i) pos += a.Room(i);
         return pos;
     }
-    int pos = a.FixedEnd;
+    if (cell < a.FirstScrollCell) return a.FixedEnd;
+    int pos = AxisScrollOrigin(a);
     for (int i = a.FirstScrollCell; i < cell; ++i) {
         pos += a.Room(i);
         if (pos > a.ScrollLimit + a.LineWidth) return a.ScrollLimit + a.LineWidth;
@@ -143,7 +151,7 @@ TGridSizingHitEh AxisSizingHit(const TGridAxisLayoutEh& a, int q)
         pos += e + a.LineWidth;
     }
     // The visible scrollable cells.
-    pos = a.FixedEnd;
+    pos = AxisScrollOrigin(a);
     for (int i = a.FirstScrollCell; i < a.CellCount && pos < a.ScrollEnd; ++i) {
         int e = a.CellExtent(i);
         if (e <= 0) continue;

@@ -37,6 +37,9 @@ struct TGridAxisLayoutEh {
     int LastFullCell = 0;
     int FullVisibleEnd = 0;
     int VisibleEnd = 0;
+    // How far the scrollable cells are pushed back past FixedEnd: a grid of one column wider than
+    // the view scrolls it by pixels. Never more than the first scrollable cell sticks out.
+    int PixelOffset = 0;
     TGridExtentsEh CellExtent;
 
     // The room a cell takes along the axis: its extent and its line, nothing when hidden.
@@ -54,8 +57,15 @@ struct TGridLayoutEh {
     TGridMirrorEh Mirror;
 };
 
-// Fills the derived fields from LineWidth, the counts, FirstScrollCell, ClientExtent and CellExtent.
+// Fills the derived fields from LineWidth, the counts, FirstScrollCell, ClientExtent and CellExtent,
+// and keeps PixelOffset within the first scrollable cell's excess.
 void CalcAxisLayout(TGridAxisLayoutEh& axis);
+
+// How much wider the first scrollable cell is than the scrollable area (0 when it fits).
+int AxisPixelExcess(const TGridAxisLayoutEh& axis);
+
+// Where the first scrollable cell starts: FixedEnd less the pixel offset.
+inline int AxisScrollOrigin(const TGridAxisLayoutEh& axis) { return axis.FixedEnd - axis.PixelOffset; }
 
 // The largest first scrollable cell that still shows the last normal cell (never below FixedCount).
 int LargestFirstCell(const TGridAxisLayoutEh& axis);

@@ -9,6 +9,7 @@ using namespace fw;
 void TTestGrid::DrawCell(int col, int row, const TRect& r, TGridDrawState state)
 {
     drawn.push_back({col, row});
+    if (paintCell) paintCell(r);
     TCustomGridEh::DrawCell(col, row, r, state);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     int topLeftChanges = 0;
     std::vector<TGridCoord> drawn;
     bool refuseCells = false;
+    // Paints a cell's contents, when set.
+    std::function<void(const fw::TRect&)> paintCell;
 
 protected:
     void ColumnMoved(int from, int to) override { moves.push_back({from, to}); }
