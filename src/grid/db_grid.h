@@ -225,6 +225,7 @@ protected:
     void TimerFired(std::uintptr_t id) override;
     void CancelMouseMode() override;
     bool ShowsSizingLine() const override;
+    void CalcSizingState(int x, int y, TGridStateEh& state, int& index, int& sizingPos, int& sizingOfs) override;
     void CreateParams(fw::TCreateParams& params) override;
     void CreateWnd() override;
     void Dispatch(fw::TMessage& message) override;

@@ -278,6 +278,35 @@ void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y)
     }
 }
 
+void TCustomDBGridEh::CalcSizingState(int x, int y, TGridStateEh& state, int& index, int& sizingPos, int& sizingOfs)
+{
+    TCustomGridEh::CalcSizingState(x, y, state, index, sizingPos, sizingOfs);
+    const TGridLayoutEh l = CalcLayout();
+    const TGridAxisLayoutEh& h = l.Horz;
+    const int q = l.Mirror.X(x);
+    if (state == grsColSizing && index >= h.TotalCount) index = CellColumns() - 1;
+    // A column wider than the view shows no boundary of its own: the view's edge stands for it,
+    // so that it can be made narrower.
+    const int first = h.FirstScrollCell;
+    const bool onlyOneWide = first < h.CellCount && AxisScrollOrigin(h) + h.CellExtent(first) > h.ScrollLimit;
+    if (onlyOneWide && CoreOptions().Contains(gcoColSizing) && q > h.FrozenStart && y < l.Vert.FrozenStart &&
+        state == grsNormal && AxisInSizingZone(h, h.ScrollLimit, q)) {
+        state = grsColSizing;
+        index = first;
+        sizingPos = h.ScrollLimit;
+        sizingOfs = h.ScrollLimit - q;
+    }
+    // Rows are sized only from the indicator.
+    if (state == grsRowSizing) {
+        int indicatorEnd = 0;
+        for (int i = 0; i < indicatorCols_; ++i) indicatorEnd += h.Room(i);
+        if (q >= indicatorEnd) {
+            state = grsNormal;
+            index = -1;
+        }
+    }
+}
+
 bool TCustomDBGridEh::ShowsSizingLine() const
 {
     return !(optionsEh_.Contains(dghTraceColSizing) && MouseState() == grsColSizing);

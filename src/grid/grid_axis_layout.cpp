@@ -128,14 +128,18 @@ bool AxisSpan(const TGridAxisLayoutEh& a, int first, int last, bool includeLines
     return end > start;
 }
 
+bool AxisInSizingZone(const TGridAxisLayoutEh& a, int boundary, int q)
+{
+    int zone = a.LineWidth < 7 ? 7 : a.LineWidth;
+    int half = std::max(0, (7 - a.LineWidth) / 2);
+    return boundary - half <= q && q <= boundary - half + zone;
+}
+
 TGridSizingHitEh AxisSizingHit(const TGridAxisLayoutEh& a, int q)
 {
     TGridSizingHitEh hit;
-    int zone = a.LineWidth < 7 ? 7 : a.LineWidth;
-    int half = (7 - a.LineWidth) / 2;
-    if (half < 0) half = 0;
     auto test = [&](int boundary, int index) {
-        if (boundary - half <= q && q <= boundary - half + zone) {
+        if (AxisInSizingZone(a, boundary, q)) {
             hit = {true, index, boundary, boundary - q};
             return true;
         }
@@ -159,7 +163,7 @@ TGridSizingHitEh AxisSizingHit(const TGridAxisLayoutEh& a, int q)
         pos += e + a.LineWidth;
     }
     // The contra cells, unless q is at the end of the scrollable cells.
-    if (a.ContraCount > 0 && !(a.ScrollEnd - half <= q && q <= a.ScrollEnd - half + zone)) {
+    if (a.ContraCount > 0 && !AxisInSizingZone(a, a.ScrollEnd, q)) {
         pos = a.ContraStart + a.LineWidth;
         for (int i = a.CellCount; i < a.TotalCount; ++i) {
             int e = a.CellExtent(i);

@@ -93,6 +93,10 @@ struct TGridSizingHitEh {
 };
 TGridSizingHitEh AxisSizingHit(const TGridAxisLayoutEh& axis, int q);
 
+// Whether position q lies in the sizing zone of a boundary: 7 pixels (or a line, if wider) from
+// (7 − LineWidth) div 2 before it.
+bool AxisInSizingZone(const TGridAxisLayoutEh& axis, int boundary, int q);
+
 // The pixel distance between two first scrollable cells (cells between them, with their lines).
 int AxisDistance(const TGridAxisLayoutEh& axis, int fromCell, int toCell);
 

@@ -21,6 +21,7 @@ class TBoundTestGrid : public TDBGridEh {
     FW_CLASS(TBoundTestGrid, TDBGridEh)
 public:
     explicit TBoundTestGrid(fw::TComponent* owner) : TDBGridEh(owner) {}
+    using TCustomDBGridEh::CalcSizingState;
     using TCustomDBGridEh::CanEditShow;
     using TCustomDBGridEh::GetEditText;
     using TCustomDBGridEh::SetEditText;

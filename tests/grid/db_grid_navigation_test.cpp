@@ -280,6 +280,60 @@ TEST_F(Navigation, DraggingTheTitleBoundaryResizesTheColumn)
     EXPECT_EQ(grid->ColWidths(1), fitted);
 }
 
+// Where sizing starts: a column wider than the view is sized at the view's edge (the first
+// scrollable column, not one after it), and rows only from the indicator.
+TEST_F(Navigation, SizingZonesOfWideColumnsAndRows)
+{
+    grid->SetCoreOptions(grid->CoreOptions() + TGridCoreOptionsEh{gcoRowSizing});
+    grid->Columns()->Items(0)->SetWidth(400);
+    TDBGridColumnEh* second = grid->Columns()->Add();
+    second->SetFieldName("descr");
+    second->SetWidth(150);
+    Run();
+    const int w = grid->ClientWidth();
+    const TRect row1 = grid->CellBounds(1, 1);
+    const int title = row1.top / 2;
+    struct Case {
+        const char* what;
+        int width1, width2, firstCol, x, y;
+        TGridStateEh state;
+        int index = -1, line = 0;
+    } cases[] = {
+        {"the view's edge stands for the wide column", 400, 150, 1, w - 2, title, grsColSizing, 1, w},
+        {"the first scrollable column, not a later one", 150, 400, 2, w - 2, title, grsColSizing, 2, w},
+        {"a column cut by the edge after one that fits", 150, 400, 1, w - 2, title, grsNormal},
+        {"left of the edge's zone", 400, 150, 1, w - 5, title, grsNormal},
+        {"the edge below the titles", 400, 150, 1, w - 2, row1.top + 5, grsNormal},
+        {"a row boundary in the indicator", 400, 150, 1, 5, row1.bottom, grsRowSizing, 1, row1.bottom},
+        {"a row boundary over the data", 400, 150, 1, 50, row1.bottom, grsNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->Columns()->Items(0)->SetWidth(c.width1);
+        second->SetWidth(c.width2);
+        grid->SetFirstVisible(c.firstCol, grid->FirstVisibleRow());
+        Run();
+        ASSERT_EQ(grid->FirstVisibleCol(), c.firstCol);
+        TGridStateEh state = grsNormal;
+        int index = -1, line = 0, grab = 0;
+        grid->CalcSizingState(c.x, c.y, state, index, line, grab);
+        EXPECT_EQ(state, c.state);
+        if (c.state == grsNormal) continue;
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(line - grab, c.state == grsColSizing ? c.x : c.y);
+    }
+    // Dragged from the view's edge, the wide column ends where the pointer lets go.
+    grid->Columns()->Items(0)->SetWidth(400);
+    second->SetWidth(150);
+    grid->SetFirstVisible(1, grid->FirstVisibleRow());
+    Run();
+    const plat::POINT at = OnScreen(w - 2, title);
+    desk.script().drag(at.x, at.y, at.x - 100, at.y);
+    Run();
+    EXPECT_EQ(grid->Columns()->Items(0)->Width(), w - 100 - grid->CellBounds(1, 0).left);
+}
+
 TEST_F(Navigation, WithRowSelectionLeftAndRightScrollTheColumns)
 {
     grid->Columns()->Items(0)->SetWidth(150);
