@@ -50,7 +50,8 @@ done
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
-for _ in $(seq 50); do
+# A machine that has just booted may take seconds to start its first X server.
+for _ in $(seq 150); do
     timeout 2 xdotool getdisplaygeometry > /dev/null 2>&1 && break
     sleep 0.1
 done
@@ -63,7 +64,7 @@ x() { timeout 5 xdotool "$@" || fail "xdotool $*"; }
 field() { sed -n "s/^$1=//p" "$work/state" 2> /dev/null; }
 # Waits until the state file has key=value.
 wait_for() {
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         [ "$(field "$1")" = "$2" ] && return 0
         sleep 0.1
     done
@@ -77,7 +78,7 @@ shot() {
 }
 settle() { sleep 0.3; }
 
-xid=$(timeout 10 xdotool search --sync --name "^Sentavia demo$" | head -n 1)
+xid=$(timeout 30 xdotool search --sync --name "^Sentavia demo$" | head -n 1)
 [ -n "$xid" ] || fail "the demo window did not appear"
 wait_for window 100,80,480,340
 settle

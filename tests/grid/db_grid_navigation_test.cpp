@@ -245,7 +245,7 @@ TEST_F(Navigation, DraggingTheTitleBoundaryResizesTheColumn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const TRect title = grid->CellBounds(1, 0);
-        const plat::POINT at = OnScreen(title.right, (title.top + title.bottom) / 2);
+        const plat::POINT at = OnScreen(title.right - 1, (title.top + title.bottom) / 2);
         desk.script().drag(at.x, at.y, at.x + c.by, at.y);
         Run();
         EXPECT_EQ(column->Width(), c.width);
@@ -270,7 +270,7 @@ TEST_F(Navigation, DraggingTheTitleBoundaryResizesTheColumn)
     // A double click on the boundary fits the column to its title and the records shown.
     grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghDblClickOptimizeColWidth});
     const TRect title = grid->CellBounds(1, 0);
-    const plat::POINT at = OnScreen(title.right, (title.top + title.bottom) / 2);
+    const plat::POINT at = OnScreen(title.right - 1, (title.top + title.bottom) / 2);
     desk.script().advance(1000).doubleClick(at.x, at.y);
     Run();
     const int fitted = column->Width();

@@ -264,6 +264,48 @@ TEST_F(NonClientDesktop, ScrollInformationHidesDisablesAndClamps)
     EXPECT_FALSE(GetScrollInfo(h, SB_CTL, &si));
 }
 
+// A window that makes its own edge thicker in WM_NCCALCSIZE keeps its bars against its client
+// area: no unpainted seam between them, and the pointer finds the bar where it is drawn.
+LRESULT ThickEdgeProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    LRESULT r = RecordingProc(h, m, w, l);
+    if (m == WM_NCCALCSIZE) {
+        RECT* c = w ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(l)->rgrc[0] : reinterpret_cast<RECT*>(l);
+        *c = c->inflated(-3, -3);
+    }
+    return r;
+}
+
+TEST_F(NonClientDesktop, BarsStayAgainstAClientAreaTheWindowSetItself)
+{
+    WNDCLASSEX wc;
+    wc.lpfnWndProc = ThickEdgeProc;
+    wc.lpszClassName = "NcThickEdge";
+    wc.hbrBackground = HBRUSH(HGDIOBJ(COLOR_WINDOW + 1));
+    ASSERT_NE(RegisterClassEx(wc), 0);
+    HWND h = CreateWindowEx(0, "NcThickEdge", "", WS_POPUP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 100,
+                            100, 200, 150, {});
+    desk.run();
+    const FrameLayout f = LayoutFrameOf(h);
+    const RECT client = RECT{1, 1, 199, 149}.inflated(-3, -3);
+    const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+    EXPECT_EQ(f.client, (RECT{client.left, client.top, client.right - cx, client.bottom - cy}));
+    EXPECT_EQ(f.vscroll, (RECT{f.client.right, f.client.top, f.client.right + cx, f.client.bottom}));
+    EXPECT_EQ(f.hscroll, (RECT{f.client.left, f.client.bottom, f.client.right, f.client.bottom + cy}));
+    EXPECT_EQ(f.sizeBox, (RECT{f.client.right, f.client.bottom, f.vscroll.right, f.hscroll.bottom}));
+    auto hit = [&](int x, int y) { return SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(100 + x, 100 + y)); };
+    EXPECT_EQ(hit(f.client.right - 1, 40), HTCLIENT);
+    EXPECT_EQ(hit(f.client.right, 40), HTVSCROLL);
+    EXPECT_EQ(hit(f.vscroll.right, 40), HTBORDER);
+    EXPECT_EQ(hit(40, f.client.bottom), HTHSCROLL);
+    // The bar's face reaches the client's edge: its light outer line is the first pixel past it.
+    const gfx::Bitmap& screen = desk.screen();
+    EXPECT_NE(screen.pixel(100 + f.client.right, 100 + f.client.top + cx + 4) & 0xFFFFFF, 0u);
+    EXPECT_EQ(screen.pixel(100 + f.vscroll.right, 100 + 40) & 0xFFFFFF,
+              screen.pixel(100 + f.vscroll.right + 1, 100 + 40) & 0xFFFFFF)
+        << "the band outside the bar is the window's edge, not the bar";
+}
+
 TEST_F(NonClientDesktop, ScreenshotOfASizeableWindowWithBothBars)
 {
     HWND h = make(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, {60, 50, 420, 300});

@@ -48,7 +48,21 @@ FrameLayout LayoutFrame(const RECT& box, DWORD style, DWORD exStyle)
 FrameLayout LayoutFrameOf(HWND hwnd)
 {
     RECT r = WindowRect(hwnd);
-    return LayoutFrame({0, 0, r.width(), r.height()}, GetWindowStyle(hwnd), GetWindowExStyle(hwnd));
+    const DWORD style = GetWindowStyle(hwnd);
+    FrameLayout f = LayoutFrame({0, 0, r.width(), r.height()}, style, GetWindowExStyle(hwnd));
+    // A window that answers WM_NCCALCSIZE itself (a thinner or thicker edge of its own) keeps
+    // its scroll bars against its client area, as the styles alone would have put them.
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    RECT client = ClientRect(hwnd).offset(origin.x - r.left, origin.y - r.top);
+    if (client == f.client) return f;
+    FrameMetrics m = FrameMetricsFor(style, GetWindowExStyle(hwnd));
+    const bool v = !f.vscroll.empty(), h = !f.hscroll.empty();
+    f.client = client;
+    if (v) f.vscroll = {client.right, client.top, client.right + m.vscroll, client.bottom};
+    if (h) f.hscroll = {client.left, client.bottom, client.right, client.bottom + m.hscroll};
+    if (v && h) f.sizeBox = {client.right, client.bottom, client.right + m.vscroll, client.bottom + m.hscroll};
+    return f;
 }
 
 LRESULT HitTestFrame(const FrameLayout& f, POINT p, DWORD style)
