@@ -39,7 +39,10 @@ std::vector<AxisArea> AxisAreas(const TGridAxisLayoutEh& a)
     areas.push_back({nonFrozen, a.FixedCount - 1, a.FrozenStart, a.FixedEnd, false, true});
     areas.push_back({a.FirstScrollCell, a.CellCount - 1, a.FixedEnd, std::min(a.ScrollEnd, a.ScrollLimit + a.LineWidth),
                      false, false, AxisScrollOrigin(a)});
-    if (a.ContraCount > 0) areas.push_back({a.CellCount, a.TotalCount - 1, a.ContraStart, a.ClientExtent, false, false});
+    // Contra cells start past the line that parts them from the scrolled cells.
+    if (a.ContraCount > 0)
+        areas.push_back({a.CellCount, a.TotalCount - 1, a.ContraStart, a.ClientExtent, false, false,
+                         a.ContraStart + a.LineWidth});
     return areas;
 }
 
@@ -101,6 +104,11 @@ void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int r
     if (vert) {
         int w = l.Horz.LineWidth;
         int pos = origin.x;
+        if (pos > area.left) {  // the line before the area's first cell
+            points.push_back({l.Mirror.Rect({area.left, 0, area.left + w, 0}).left + w / 2, area.top});
+            points.push_back({points.back().x, area.bottom});
+            counts.push_back(2);
+        }
         for (int i = col0; i <= col1 && pos < area.right; ++i) {
             int e = l.Horz.CellExtent(i);
             if (e <= 0) continue;
@@ -119,6 +127,11 @@ void TCustomGridEh::PaintLines(const TGridLayoutEh& l, int col0, int col1, int r
     if (horz) {
         int w = l.Vert.LineWidth;
         int pos = origin.y;
+        if (pos > area.top) {
+            points.push_back({shown.left, area.top + w / 2});
+            points.push_back({shown.right, area.top + w / 2});
+            counts.push_back(2);
+        }
         for (int i = row0; i <= row1 && pos < area.bottom; ++i) {
             int e = l.Vert.CellExtent(i);
             if (e <= 0) continue;

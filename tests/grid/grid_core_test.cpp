@@ -1,6 +1,7 @@
 // The core grid on the headless desktop: the current cell, errors, scrolling, the mouse.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "grid_fixture.h"
@@ -287,6 +288,38 @@ TEST_F(GridDesktop, DefaultDrawingShowsFixedCellsLinesAndTheSelection)
     EXPECT_EQ(at(data.left + 5, data.top + 5), ColorToRGB(clWindow));
     EXPECT_EQ(at(data.right, data.top + 5), clSilver) << "a data line";
     EXPECT_EQ(at(fixed.right, fixed.top + 5), clBlack) << "a fixed line";
+}
+
+// Each cell is painted in the rectangle its bounds and hit test give: the contra column and row
+// too, which start past the line that parts them from the scrolled cells.
+TEST_F(GridDesktop, CellsArePaintedInTheirOwnRectangles)
+{
+    grid->SetScrollBars(ssNone);
+    grid->SetCellColumns(6);
+    grid->SetCellRows(8);
+    grid->SetContraColCount(1);
+    grid->SetContraRowCount(1);
+    grid->SetColWidths(6, 30);
+    grid->SetRowHeights(8, 20);
+    std::map<std::pair<int, int>, TRect> painted;
+    grid->paintCell = [&](const TRect& r) { painted[{grid->drawn.back().X, grid->drawn.back().Y}] = r; };
+    for (TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+        SCOPED_TRACE(mode == bdRightToLeft ? "right to left" : "left to right");
+        grid->SetBiDiMode(mode);
+        Run();
+        painted.clear();
+        grid->Invalidate();
+        plat::UpdateWindow(grid->Handle());
+        EXPECT_TRUE(painted.count({6, 8})) << "the contra corner cell";
+        desk.saveScreenshot(std::string(SENTAVIA_TEST_OUT) + (mode == bdRightToLeft ? "/grid_contra_rtl.png" : "/grid_contra.png"));
+        for (const auto& [cell, r] : painted) {
+            const TRect b = grid->CellBounds(cell.first, cell.second);
+            // A cell cut by the contra cells is painted whole and clipped.
+            if (b.width() < grid->ColWidths(cell.first) || b.height() < grid->RowHeights(cell.second)) continue;
+            EXPECT_EQ(r, b) << cell.first << "," << cell.second;
+            EXPECT_EQ(grid->CellAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), (TGridCoord{cell.first, cell.second}));
+        }
+    }
 }
 
 }  // namespace
