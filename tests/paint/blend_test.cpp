@@ -5,6 +5,8 @@
 #include <random>
 
 #include "paint/raster/blend.h"
+#include "paint/raster/blend_row.h"
+#include "paint/raster/color_share.h"
 #include "paint/raster/fast24.h"
 #include "raster_fixture.h"
 
@@ -12,6 +14,7 @@ using namespace paint;
 using paint_test::countDiffering;
 using paint_test::filled;
 using paint_test::noise;
+using paint_test::runnableIsas;
 
 TEST(Fast24, RefusesBitmapsUnderTwoPixelsAndReadsThroughTheRowDelta)
 {
@@ -247,4 +250,60 @@ TEST(BlendColorRect, RandomRectanglesMatchTheRoundedFormulaAndLeaveTheRestAlone)
                     ASSERT_EQ(b.row(y)[3 * x + c], want) << "round " << round << " at " << x << "," << y << " byte " << c;
                 }
     }
+}
+
+TEST(BlendRow, EveryVersionMatchesTheFormulaOnRandomRowsOfAnyLength)
+{
+    // Lengths and starts around the vector widths, so that whole vectors and every tail run;
+    // the overlapping rows must come out as a byte-after-byte mix reads them.
+    std::mt19937 random(7);
+    for (RowIsa isa : runnableIsas())
+        for (int round = 0; round < 400; ++round) {
+            const int bytes = int(random() % 200);
+            const unsigned weight = round < 2 ? 255u * unsigned(round) : random() % 256;
+            std::vector<std::uint8_t> memory(600);
+            for (std::uint8_t& b : memory) b = std::uint8_t(random());
+            const int srcAt = int(random() % 40);
+            const int dstAt = round % 4 == 0 ? srcAt + int(random() % 5) : 300 + int(random() % 40);
+            std::vector<std::uint8_t> want = memory;
+            for (int k = 0; k < bytes; ++k) {
+                const int d = want[std::size_t(dstAt + k)], s = want[std::size_t(srcAt + k)];
+                want[std::size_t(dstAt + k)] = std::uint8_t((d * int(weight) + s * (255 - int(weight)) + 127) / 256);
+            }
+            blendRowOn(isa, memory.data() + dstAt, memory.data() + srcAt, bytes, weight);
+            ASSERT_EQ(memory, want) << "version " << int(isa) << " round " << round << " bytes " << bytes;
+        }
+}
+
+TEST(ColorShareRect, EveryVersionMatchesTheRoundedFormulaOnRandomRectangles)
+{
+    // Widths around the vector widths and any left edge, so that rows start on every channel
+    // and every tail runs; every share, with colours holding exact halves.
+    std::mt19937 random(9);
+    for (RowIsa isa : runnableIsas())
+        for (int round = 0; round < 300; ++round) {
+            const gfx::Bitmap before = noise(1 + int(random() % 90), 1 + int(random() % 4), unsigned(round));
+            const int left = int(random() % unsigned(before.width()));
+            const int top = int(random() % unsigned(before.height()));
+            const gfx::Rect r{left, top, left + 1 + int(random() % unsigned(before.width() - left)),
+                              top + 1 + int(random() % unsigned(before.height() - top))};
+            const int share = round % 101;
+            const gfx::Color colour = random() & 0xFFFFFF;
+            gfx::Bitmap b = before;
+            colorShareRect(isa, b, r, share, colour);
+            const int channel[3] = {gfx::blue(colour), gfx::green(colour), gfx::red(colour)};
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const int old = before.row(y)[3 * x + c];
+                        int want = old;
+                        if (r.contains(gfx::Point{x, y})) {
+                            const int twice = 2 * (share * old + (100 - share) * channel[c]);
+                            want = (twice + 100) / 200;
+                            if ((twice + 100) % 200 == 0 && want % 2 == 1) --want;  // exact half to even
+                        }
+                        ASSERT_EQ(b.row(y)[3 * x + c], want)
+                            << "version " << int(isa) << " round " << round << " at " << x << "," << y << " byte " << c;
+                    }
+        }
 }

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 #include "paint/raster/key_copy.h"
+#include "paint/raster/key_row.h"
 #include "raster_fixture.h"
 
 using namespace paint;
 using paint_test::filled;
 using paint_test::noise;
+using paint_test::runnableIsas;
 
 namespace {
 // A picture with a fuchsia frame and a few key pixels inside.
@@ -120,5 +123,40 @@ TEST(CopyTransRectParent, RandomRowsMatchAPlainPixelByPixelCopy)
         for (int py = 0; py < dst.height(); ++py)
             for (int px = 0; px < dst.width(); ++px)
                 ASSERT_EQ(dst.pixel24(px, py), want.pixel24(px, py)) << "round " << round << " at " << px << "," << py;
+    }
+}
+
+TEST(KeyedRows, EveryVersionMatchesAPixelByPixelCopyOnRandomRows)
+{
+    // Lengths around the block sizes, keys from none to all, often in runs or across the
+    // vectors' edges, and `behind` either another row or the destination itself.
+    std::mt19937 random(21);
+    constexpr gfx::Color kKey = 0x12FF00;
+    const std::uint8_t key[3] = {gfx::blue(kKey), gfx::green(kKey), gfx::red(kKey)};  // as the bytes lie
+    for (RowIsa isa : runnableIsas()) {
+        const KeyedRows rows(kKey);
+        for (int round = 0; round < 400; ++round) {
+            const int pixels = int(random() % 150);
+            const unsigned density = random() % 5;  // keys in 0, 1/8 .. all of the pixels
+            std::vector<std::uint8_t> src(3 * std::size_t(pixels)), dst(src.size()), behind(src.size());
+            for (std::size_t k = 0; k < src.size(); ++k) {
+                // Near misses too: bytes of the key where the pixel is not one.
+                src[k] = random() % 3 == 0 ? key[k % 3] : std::uint8_t(random());
+                dst[k] = std::uint8_t(random());
+                behind[k] = std::uint8_t(random());
+            }
+            for (int p = 0; p < pixels; ++p)
+                if (density == 4 || (density > 0 && random() % (16u >> density) == 0)) std::copy(key, key + 3, &src[3 * std::size_t(p)]);
+            const bool own = round % 2 == 0;
+            std::vector<std::uint8_t> want = dst;
+            for (int p = 0; p < pixels; ++p) {
+                const std::size_t at = 3 * std::size_t(p);
+                const bool isKey = std::equal(key, key + 3, &src[at]);
+                if (!isKey) std::copy(&src[at], &src[at] + 3, &want[at]);
+                else if (!own) std::copy(&behind[at], &behind[at] + 3, &want[at]);
+            }
+            rows.copy(isa, dst.data(), src.data(), own ? dst.data() : behind.data(), pixels);
+            ASSERT_EQ(dst, want) << "version " << int(isa) << " round " << round << " pixels " << pixels;
+        }
     }
 }

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 #include "paint/raster/masked_copy.h"
+#include "paint/raster/masked_row.h"
 #include "raster_fixture.h"
 
 using namespace paint;
 using paint_test::filled;
 using paint_test::noise;
+using paint_test::runnableIsas;
 
 namespace {
 // A masked entry w x h: picture in the top half, a mask of one value in the lower half.
@@ -217,4 +220,44 @@ TEST(CopyMaskedRect, RandomRowsMatchAPlainPixelByPixelMix)
                 ASSERT_EQ(dst.pixel24(x, y), want) << "round " << round << " at " << x << "," << y;
             }
     }
+}
+
+TEST(MixRowFindingKeys, EveryVersionMixesAndFindsTheKeysOfRandomRows)
+{
+    // Lengths around the block sizes, keys from none to all, near misses among them; each key
+    // must come back in order with the destination pixel it lay over.
+    std::mt19937 random(33);
+    const std::uint8_t key[3] = {0xFF, 0x00, 0xFF};
+    for (RowIsa isa : runnableIsas())
+        for (int round = 0; round < 400; ++round) {
+            const int pixels = int(random() % 200);
+            const unsigned density = random() % 5;  // keys in 0, 1/8 .. all of the pixels
+            const std::size_t bytes = 3 * std::size_t(pixels);
+            std::vector<std::uint8_t> picture(bytes), mask(bytes), dst(bytes);
+            for (std::size_t k = 0; k < bytes; ++k) {
+                picture[k] = random() % 3 == 0 ? key[k % 3] : std::uint8_t(random());
+                mask[k] = std::uint8_t(random());
+                dst[k] = std::uint8_t(random());
+            }
+            for (int p = 0; p < pixels; ++p)
+                if (density == 4 || (density > 0 && random() % (16u >> density) == 0))
+                    std::copy(key, key + 3, &picture[3 * std::size_t(p)]);
+            std::vector<std::uint8_t> want(bytes);
+            std::vector<int> wantColumns;
+            for (std::size_t k = 0; k < bytes; ++k) want[k] = std::uint8_t((dst[k] * mask[k] + picture[k] * (256 - mask[k])) >> 8);
+            for (int p = 0; p < pixels; ++p)
+                if (std::equal(key, key + 3, &picture[3 * std::size_t(p)])) wantColumns.push_back(p);
+
+            const std::vector<std::uint8_t> before = dst;
+            std::vector<KeyPixel> keys(static_cast<std::size_t>(pixels));
+            const int found = mixRowFindingKeys(isa, dst.data(), picture.data(), mask.data(), pixels, keys.data());
+            ASSERT_EQ(dst, want) << "version " << int(isa) << " round " << round;
+            ASSERT_EQ(found, int(wantColumns.size())) << "version " << int(isa) << " round " << round;
+            for (int n = 0; n < found; ++n) {
+                const KeyPixel& k = keys[std::size_t(n)];
+                ASSERT_EQ(k.column, wantColumns[std::size_t(n)]) << "version " << int(isa) << " round " << round;
+                ASSERT_TRUE(std::equal(k.before, k.before + 3, &before[3 * std::size_t(k.column)]))
+                    << "version " << int(isa) << " round " << round << " column " << k.column;
+            }
+        }
 }

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "gfx/bitmap.h"
 #include "gfx/png_file.h"
 #include "paint/raster/fast24.h"
+#include "paint/raster/row_kernel.h"
 
 namespace paint_test {
 
@@ -29,6 +31,15 @@ inline gfx::Bitmap noise(int w, int h, unsigned seed)
             b.setPixel24(x, y, s >> 8);
         }
     return b;
+}
+
+// Every version of the row kernels that this processor runs, the plain one first.
+inline std::vector<paint::RowIsa> runnableIsas()
+{
+    std::vector<paint::RowIsa> isas{paint::RowIsa::Plain};
+    if (paint::machineRowIsa() >= paint::RowIsa::Avx2) isas.push_back(paint::RowIsa::Avx2);
+    if (paint::machineRowIsa() >= paint::RowIsa::Avx512) isas.push_back(paint::RowIsa::Avx512);
+    return isas;
 }
 
 inline int countDiffering(const gfx::Bitmap& a, const gfx::Bitmap& b)

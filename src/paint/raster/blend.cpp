@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
+#include "paint/raster/color_share.h"
 #include "paint/raster/fast24.h"
 #include "paint/raster/rounding.h"
-#include "paint/raster/row_kernel.h"
 
 namespace paint {
 
@@ -49,27 +48,6 @@ gfx::Rect clipInclusive(gfx::Rect r, const gfx::Bitmap& b)
     return gfx::Rect{r.left, r.top, r.right + 1, r.bottom + 1}.intersected(b.rect());
 }
 
-// (share * old + add) / 100, an exact half (remainder 0 after the +50 in add) going to even.
-// hundred is 100, passed in: written as a constant, the product below becomes a chain of
-// shifts and adds where one multiply does.
-inline std::uint8_t colorShareRounded(std::uint16_t share, std::uint16_t add, std::uint8_t old, std::uint16_t hundred)
-{
-    const std::uint16_t x = std::uint16_t(share * old + add);  // at most 25550
-    // x / 100 as a 16-bit high multiply and a shift (exact for x under 43690), so that it
-    // vectorises.
-    const std::uint16_t high = std::uint16_t((std::uint32_t(x) * 41944u) >> 16);
-    const std::uint16_t q = std::uint16_t(high >> 6);
-    // An exact half lies between q - 1 and q: the even one is q with its low bit cleared.
-    const std::uint16_t exact = std::uint16_t(x == std::uint16_t(q * hundred));
-    return std::uint8_t(q & ~exact);
-}
-
-SENTAVIA_ROW_KERNEL void colorShareRow(std::uint8_t* p, const std::uint16_t* add, int bytes, std::uint16_t share,
-                                       std::uint16_t hundred)
-{
-    for (int k = 0; k < bytes; ++k) p[k] = colorShareRounded(share, add[k], p[k], hundred);
-}
-
 }  // namespace
 
 void BlendColorRect(gfx::Bitmap& bitmap, gfx::Rect inclusive, int percent, gfx::Color color)
@@ -94,14 +72,7 @@ void BlendColorRect(gfx::Bitmap& bitmap, gfx::Rect inclusive, int percent, gfx::
         for (int v = 0; v < 256; ++v)
             if (colorShareRounded(std::uint16_t(percent), add[c], std::uint8_t(v), 100) != table[c][v]) integerAgrees = false;
     }
-    const int bytes = 3 * r.width();
-    if (integerAgrees) {
-        std::vector<std::uint16_t> pattern(static_cast<std::size_t>(bytes));
-        for (int k = 0; k < bytes; ++k) pattern[std::size_t(k)] = add[k % 3];
-        for (int y = r.top; y < r.bottom; ++y)
-            colorShareRow(bitmap.row(y) + 3 * r.left, pattern.data(), bytes, std::uint16_t(percent), 100);
-        return;
-    }
+    if (integerAgrees) return colorShareRect(machineRowIsa(), bitmap, r, percent, color);
     for (int y = r.top; y < r.bottom; ++y) {
         std::uint8_t* p = bitmap.row(y) + 3 * r.left;
         for (int x = r.left; x < r.right; ++x, p += 3) {

@@ -1,6 +1,6 @@
 #include "paint/raster/fast24.h"
 
-#include "paint/raster/row_kernel.h"
+#include "paint/raster/blend_row.h"
 
 namespace paint {
 
@@ -46,17 +46,9 @@ bool TacFastSum24::Attach(const gfx::Bitmap& source, gfx::Bitmap& destination)
     return true;
 }
 
-SENTAVIA_ROW_KERNEL void blendRow(std::uint8_t* dst, const std::uint8_t* src, int bytes, unsigned weight)
+void blendRow(std::uint8_t* dst, const std::uint8_t* src, int bytes, unsigned weight)
 {
-    // D * w + S * (255 - w) + 127 = S * 255 + (D - S) * w + 127 lies in 0 .. 65152: worked in
-    // 16-bit lanes that wrap it comes out exact with one multiply, and 16-bit lanes hold twice
-    // the bytes of 32-bit ones.
-    const std::uint16_t w = std::uint16_t(weight);
-    for (int k = 0; k < bytes; ++k) {
-        const std::uint16_t s = src[k];
-        const std::uint16_t product = std::uint16_t(std::uint16_t(dst[k] - s) * w);
-        dst[k] = std::uint8_t(std::uint16_t(std::uint16_t((s << 8) - s + 127) + product) >> 8);
-    }
+    blendRowOn(machineRowIsa(), dst, src, bytes, weight);
 }
 
 void TacFastSum24::BlendRect()

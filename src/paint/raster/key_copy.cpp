@@ -1,38 +1,13 @@
 #include "paint/raster/key_copy.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
-#include "paint/raster/key_scan.h"
+#include "paint/raster/key_row.h"
 
 namespace paint {
 
 namespace {
-
-// dst := src, but where src holds the key the pixel comes from `behind` (dst itself to leave
-// it). Whole blocks are copied, their key pixels put right on the way.
-void keyedRow(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* behind, int pixels,
-              const KeyScan& scan, std::uint8_t kb, std::uint8_t kg, std::uint8_t kr)
-{
-    auto onePixel = [&](int k) {
-        const std::uint8_t* from = src[3 * k] == kb && src[3 * k + 1] == kg && src[3 * k + 2] == kr ? behind : src;
-        if (from != dst) std::memmove(dst + 3 * k, from + 3 * k, 3);
-    };
-    int i = 0;
-    for (; i + KeyScan::kPixels <= pixels; i += KeyScan::kPixels) {
-        // Through a local block so that source and destination may overlap; the few key pixels
-        // take what lies behind them before the block is written.
-        std::uint8_t block[3 * KeyScan::kPixels];
-        std::memcpy(block, src + 3 * i, sizeof block);
-        for (std::uint64_t found = scan.sixteen(src + 3 * i); found != 0; found &= found - 1) {
-            const int p = std::countr_zero(found) / 3;
-            std::memcpy(block + 3 * p, behind + 3 * (i + p), 3);
-        }
-        std::memcpy(dst + 3 * i, block, sizeof block);
-    }
-    for (; i < pixels; ++i) onePixel(i);
-}
 
 void copyKeyed(gfx::Bitmap& destination, const gfx::Bitmap& source, int x, int y, gfx::Color key,
                gfx::Rect inclusive, const TsParentCache* parent)
@@ -52,8 +27,8 @@ void copyKeyed(gfx::Bitmap& destination, const gfx::Bitmap& source, int x, int y
                          std::size_t(3) * n);
         return;
     }
-    const std::uint8_t kb = gfx::blue(key), kg = gfx::green(key), kr = gfx::red(key);
-    const KeyScan scan(key);
+    const KeyedRows rows(key);
+    const RowIsa isa = machineRowIsa();
     const gfx::Bitmap* cache =
         parent && parent->usable() && parent->Bitmap->bitsPerPixel() == 24 ? parent->Bitmap : nullptr;
     // The columns of the row whose parent pixel lies inside the cache: [from, to).
@@ -68,13 +43,13 @@ void copyKeyed(gfx::Bitmap& destination, const gfx::Bitmap& source, int x, int y
         std::uint8_t* dp = destination.row(d.top + j) + 3 * d.left;
         const int cy = cache ? parent->Y + d.top + j : -1;
         if (cy < 0 || cy >= (cache ? cache->height() : 0) || from == to) {
-            keyedRow(dp, sp, dp, n, scan, kb, kg, kr);
+            rows.copy(isa, dp, sp, dp, n);
             continue;
         }
         const std::uint8_t* pp = cache->row(cy) + 3 * (parent->X + d.left);
-        keyedRow(dp, sp, dp, from, scan, kb, kg, kr);
-        keyedRow(dp + 3 * from, sp + 3 * from, pp + 3 * from, to - from, scan, kb, kg, kr);
-        keyedRow(dp + 3 * to, sp + 3 * to, dp + 3 * to, n - to, scan, kb, kg, kr);
+        rows.copy(isa, dp, sp, dp, from);
+        rows.copy(isa, dp + 3 * from, sp + 3 * from, pp + 3 * from, to - from);
+        rows.copy(isa, dp + 3 * to, sp + 3 * to, dp + 3 * to, n - to);
     }
 }
 

@@ -20,3 +20,14 @@
 #else
 #define SENTAVIA_ROW_KERNEL
 #endif
+
+namespace paint {
+
+// The vector instructions a hand-written row kernel may use, narrowest first. Kernels take it as
+// an argument, so that tests can run every version the processor has against the plain one.
+enum class RowIsa { Plain, Avx2, Avx512 };
+
+// The widest this processor runs; Plain in builds without the dispatch.
+RowIsa machineRowIsa();
+
+}  // namespace paint
