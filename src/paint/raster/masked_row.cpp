@@ -152,24 +152,26 @@ __attribute__((target("avx2"))) int mixRowAvx2(std::uint8_t* dst, const std::uin
 }
 
 // Mixes 64 bytes and answers which of the picture's bytes match the key's (`key`), leaving the
-// destination's bytes from before in `old`.
+// destination's bytes from before in `old`. The even and the odd bytes of each 16-bit lane are
+// worked apart with masks and shifts rather than unpacked and packed: 512-bit shuffles are the
+// scarce ones.
 __attribute__((target("avx512bw"))) inline std::uint64_t mixVector(std::uint8_t* dst, const std::uint8_t* picture,
                                                                    const std::uint8_t* mask, __m512i key, __m512i& old)
 {
-    const __m512i zero = _mm512_setzero_si512();
+    const __m512i low = _mm512_set1_epi16(0x00FF);
+    const __m512i high = _mm512_set1_epi16(short(0xFF00));
     const __m512i p = _mm512_loadu_si512(picture);
     const __m512i k = _mm512_loadu_si512(mask);
     old = _mm512_loadu_si512(dst);
-    // S * 256 + (D - S) * M in 16-bit lanes that wrap, within 128-bit halves as in AVX2.
-    const __m512i lo = _mm512_add_epi16(
-        _mm512_unpacklo_epi8(zero, p),
-        _mm512_mullo_epi16(_mm512_sub_epi16(_mm512_unpacklo_epi8(old, zero), _mm512_unpacklo_epi8(p, zero)),
-                           _mm512_unpacklo_epi8(k, zero)));
-    const __m512i hi = _mm512_add_epi16(
-        _mm512_unpackhi_epi8(zero, p),
-        _mm512_mullo_epi16(_mm512_sub_epi16(_mm512_unpackhi_epi8(old, zero), _mm512_unpackhi_epi8(p, zero)),
-                           _mm512_unpackhi_epi8(k, zero)));
-    _mm512_storeu_si512(dst, _mm512_packus_epi16(_mm512_srli_epi16(lo, 8), _mm512_srli_epi16(hi, 8)));
+    // S * 256 + (D - S) * M in 16-bit lanes that wrap: the mix is its high byte.
+    const __m512i evenSum = _mm512_add_epi16(
+        _mm512_slli_epi16(p, 8),
+        _mm512_mullo_epi16(_mm512_sub_epi16(_mm512_and_si512(old, low), _mm512_and_si512(p, low)), _mm512_and_si512(k, low)));
+    const __m512i oddSum = _mm512_add_epi16(
+        _mm512_and_si512(p, high),
+        _mm512_mullo_epi16(_mm512_sub_epi16(_mm512_srli_epi16(old, 8), _mm512_srli_epi16(p, 8)), _mm512_srli_epi16(k, 8)));
+    // The even mix shifted down to the low byte, or the odd one kept in the high byte (0xF8: A | B & C).
+    _mm512_storeu_si512(dst, _mm512_ternarylogic_epi32(_mm512_srli_epi16(evenSum, 8), oddSum, high, 0xF8));
     return _mm512_cmpeq_epi8_mask(p, key);
 }
 
