@@ -222,10 +222,11 @@ TEST(CopyMaskedRect, RandomRowsMatchAPlainPixelByPixelMix)
     }
 }
 
-TEST(MixRowFindingKeys, EveryVersionMixesAndFindsTheKeysOfRandomRows)
+TEST(MixRowFindingKeys, EveryVersionMixesAndFindsTheKeysOfRandomRowsAsTheMaskRowMixes)
 {
     // Lengths around the block sizes, keys from none to all, near misses among them; each key
-    // must come back in order with the destination pixel it lay over.
+    // must come back in order with the destination pixel it lay over, and the mix without
+    // keys must give the same bytes.
     std::mt19937 random(33);
     const std::uint8_t key[3] = {0xFF, 0x00, 0xFF};
     for (RowIsa isa : runnableIsas())
@@ -249,6 +250,9 @@ TEST(MixRowFindingKeys, EveryVersionMixesAndFindsTheKeysOfRandomRows)
                 if (std::equal(key, key + 3, &picture[3 * std::size_t(p)])) wantColumns.push_back(p);
 
             const std::vector<std::uint8_t> before = dst;
+            std::vector<std::uint8_t> plain = dst;
+            maskRowOn(isa, plain.data(), picture.data(), mask.data(), int(bytes));
+            ASSERT_EQ(plain, want) << "version " << int(isa) << " round " << round << " without keys";
             std::vector<KeyPixel> keys(static_cast<std::size_t>(pixels));
             const int found = mixRowFindingKeys(isa, dst.data(), picture.data(), mask.data(), pixels, keys.data());
             ASSERT_EQ(dst, want) << "version " << int(isa) << " round " << round;

@@ -97,7 +97,7 @@ void keyedRowBaseline(std::uint8_t* dst, const std::uint8_t* src, const std::uin
 
 KeyedRows::KeyedRows(gfx::Color key) : scan_(key), key_{gfx::blue(key), gfx::green(key), gfx::red(key)}
 {
-    for (int k = 0; k < 96; ++k) pattern_[k] = key_[k % 3];
+    for (int k = 0; k < 96; k += 3) std::memcpy(pattern_ + k, key_, 3);
 }
 
 void KeyedRows::copy(RowIsa isa, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* behind, int pixels) const

@@ -40,8 +40,8 @@ void CopyMaskedRect(gfx::Rect destinationRect, gfx::Rect sourceRect, gfx::Bitmap
     // Rows run upwards, which for bottom-up bitmaps reads memory forwards.
     if (!showParent) {
         for (int j = h - 1; j >= 0; --j)
-            maskRow(destination.row(d.top + j) + 3 * d.left, source.row(s.top + j) + 3 * s.left,
-                    source.row(s.top + half + j) + 3 * s.left, 3 * w);
+            maskRowOn(machineRowIsa(), destination.row(d.top + j) + 3 * d.left, source.row(s.top + j) + 3 * s.left,
+                      source.row(s.top + half + j) + 3 * s.left, 3 * w);
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "paint/raster/masked_row.h"
 
+#include "paint/raster/masked_copy.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -151,18 +153,13 @@ __attribute__((target("avx2"))) int mixRowAvx2(std::uint8_t* dst, const std::uin
     return mixBySixteen(dst, picture, mask, i, pixels, keys, n);
 }
 
-// Mixes 64 bytes and answers which of the picture's bytes match the key's (`key`), leaving the
-// destination's bytes from before in `old`. The even and the odd bytes of each 16-bit lane are
-// worked apart with masks and shifts rather than unpacked and packed: 512-bit shuffles are the
-// scarce ones.
-__attribute__((target("avx512bw"))) inline std::uint64_t mixVector(std::uint8_t* dst, const std::uint8_t* picture,
-                                                                   const std::uint8_t* mask, __m512i key, __m512i& old)
+// D := (D * M + S * (256 - M)) >> 8 for 64 bytes. The even and the odd bytes of each 16-bit
+// lane are worked apart with masks and shifts rather than unpacked and packed: 512-bit shuffles
+// are the scarce ones.
+__attribute__((target("avx512bw"))) inline __m512i mixBytes(__m512i old, __m512i p, __m512i k)
 {
     const __m512i low = _mm512_set1_epi16(0x00FF);
     const __m512i high = _mm512_set1_epi16(short(0xFF00));
-    const __m512i p = _mm512_loadu_si512(picture);
-    const __m512i k = _mm512_loadu_si512(mask);
-    old = _mm512_loadu_si512(dst);
     // S * 256 + (D - S) * M in 16-bit lanes that wrap: the mix is its high byte.
     const __m512i evenSum = _mm512_add_epi16(
         _mm512_slli_epi16(p, 8),
@@ -171,8 +168,34 @@ __attribute__((target("avx512bw"))) inline std::uint64_t mixVector(std::uint8_t*
         _mm512_and_si512(p, high),
         _mm512_mullo_epi16(_mm512_sub_epi16(_mm512_srli_epi16(old, 8), _mm512_srli_epi16(p, 8)), _mm512_srli_epi16(k, 8)));
     // The even mix shifted down to the low byte, or the odd one kept in the high byte (0xF8: A | B & C).
-    _mm512_storeu_si512(dst, _mm512_ternarylogic_epi32(_mm512_srli_epi16(evenSum, 8), oddSum, high, 0xF8));
+    return _mm512_ternarylogic_epi32(_mm512_srli_epi16(evenSum, 8), oddSum, high, 0xF8);
+}
+
+// Mixes 64 bytes and answers which of the picture's bytes match the key's (`key`), leaving the
+// destination's bytes from before in `old`.
+__attribute__((target("avx512bw"))) inline std::uint64_t mixVector(std::uint8_t* dst, const std::uint8_t* picture,
+                                                                   const std::uint8_t* mask, __m512i key, __m512i& old)
+{
+    const __m512i p = _mm512_loadu_si512(picture);
+    old = _mm512_loadu_si512(dst);
+    _mm512_storeu_si512(dst, mixBytes(old, p, _mm512_loadu_si512(mask)));
     return _mm512_cmpeq_epi8_mask(p, key);
+}
+
+__attribute__((target("avx512bw"))) void maskRowAvx512(std::uint8_t* dst, const std::uint8_t* picture,
+                                                       const std::uint8_t* mask, int bytes)
+{
+    int k = 0;
+    for (; k + 64 <= bytes; k += 64)
+        _mm512_storeu_si512(dst + k, mixBytes(_mm512_loadu_si512(dst + k), _mm512_loadu_si512(picture + k),
+                                              _mm512_loadu_si512(mask + k)));
+    // The tail through masked loads and a masked store.
+    if (k < bytes) {
+        const __mmask64 m = (__mmask64(1) << (bytes - k)) - 1;
+        _mm512_mask_storeu_epi8(dst + k, m,
+                                mixBytes(_mm512_maskz_loadu_epi8(m, dst + k), _mm512_maskz_loadu_epi8(m, picture + k),
+                                         _mm512_maskz_loadu_epi8(m, mask + k)));
+    }
 }
 
 // 64 pixels a step: the byte compares of three vectors come as masks, 192 bits with bit 3p set
@@ -229,6 +252,16 @@ int mixRowFindingKeys(RowIsa isa, std::uint8_t* dst, const std::uint8_t* picture
     (void)isa;
 #endif
     return mixBySixteen(dst, picture, mask, 0, pixels, keys, 0);
+}
+
+void maskRowOn(RowIsa isa, std::uint8_t* dst, const std::uint8_t* picture, const std::uint8_t* mask, int bytes)
+{
+#if defined(SENTAVIA_ROW_KERNEL_DISPATCH)
+    if (isa == RowIsa::Avx512) return maskRowAvx512(dst, picture, mask, bytes);
+#else
+    (void)isa;
+#endif
+    maskRow(dst, picture, mask, bytes);
 }
 
 }  // namespace paint

@@ -18,4 +18,8 @@ struct KeyPixel {
 int mixRowFindingKeys(RowIsa isa, std::uint8_t* dst, const std::uint8_t* picture, const std::uint8_t* mask, int pixels,
                       KeyPixel* keys);
 
+// maskRow (see masked_copy.h) with the given vector instructions, which the processor must run:
+// the plain loop, vectorised by the compiler, but for AVX-512.
+void maskRowOn(RowIsa isa, std::uint8_t* dst, const std::uint8_t* picture, const std::uint8_t* mask, int bytes);
+
 }  // namespace paint
