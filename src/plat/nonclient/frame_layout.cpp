@@ -56,12 +56,12 @@ FrameLayout LayoutFrameOf(HWND hwnd)
     ClientToScreen(hwnd, &origin);
     RECT client = ClientRect(hwnd).offset(origin.x - r.left, origin.y - r.top);
     if (client == f.client) return f;
-    FrameMetrics m = FrameMetricsFor(style, GetWindowExStyle(hwnd));
-    const bool v = !f.vscroll.empty(), h = !f.hscroll.empty();
+    // The bars keep the widths the styles gave them.
+    const int cx = f.vscroll.width(), cy = f.hscroll.height();
     f.client = client;
-    if (v) f.vscroll = {client.right, client.top, client.right + m.vscroll, client.bottom};
-    if (h) f.hscroll = {client.left, client.bottom, client.right, client.bottom + m.hscroll};
-    if (v && h) f.sizeBox = {client.right, client.bottom, client.right + m.vscroll, client.bottom + m.hscroll};
+    if (cx > 0) f.vscroll = {client.right, client.top, client.right + cx, client.bottom};
+    if (cy > 0) f.hscroll = {client.left, client.bottom, client.right, client.bottom + cy};
+    if (cx > 0 && cy > 0) f.sizeBox = {client.right, client.bottom, client.right + cx, client.bottom + cy};
     return f;
 }
 
